@@ -1,0 +1,28 @@
+# make run   installs what is missing, builds and plays.
+# make test  installs what is missing, builds with sanitizers and runs every test.
+JOBS ?= $(shell nproc)
+RELEASE := build/release
+TEST := build/test
+
+.PHONY: deps build run test bench clean
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DCF_TESTS=OFF
+	cmake --build $(RELEASE) -j $(JOBS)
+
+run: build
+	$(RELEASE)/app/candy-factory $(ARGS)
+
+test: deps
+	cmake -S . -B $(TEST) -DCMAKE_BUILD_TYPE=Debug -DCF_SANITIZE=ON -DCF_WERROR=ON -DCF_BENCH=OFF
+	cmake --build $(TEST) -j $(JOBS)
+	ctest --test-dir $(TEST) --output-on-failure -j $(JOBS)
+
+bench: build
+	$(RELEASE)/bench/candy-bench $(ARGS)
+
+clean:
+	rm -rf build

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <optional>
+
+#include "app/AppOptions.h"
+#include "app/WindowRunner.h"
+#include "engine/Engine.h"
+#include "engine/store/DataFolderLock.h"
+
+namespace app {
+
+// Sets up the engine on a data folder, runs the game and saves on the way out.
+class GameApp {
+ public:
+  explicit GameApp(AppOptions options) : options_(std::move(options)) {}
+
+  // Returns the process exit code.
+  int Run();
+
+  // Set from a signal handler: the loop saves and stops at the end of the frame.
+  static std::atomic<bool> quitRequested;
+
+ private:
+  bool OpenDataFolder();
+  void StartEngine();
+  int RunHeadless();
+  int RunWindow(WindowRunner& window);
+
+  AppOptions options_;
+  std::optional<engine::DataFolderLock> lock_;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+}  // namespace app

@@ -1,0 +1,55 @@
+#include "app/WindowRunner.h"
+
+#include <iostream>
+
+#include "backends/sdl/FramePacer.h"
+#include "backends/sdl/SdlFrontEnd.h"
+
+namespace app {
+
+WindowRunner::WindowRunner(const AppOptions& options) : options_(options) {}
+
+WindowRunner::~WindowRunner() = default;
+
+bool WindowRunner::Open() {
+  std::string error;
+  frontEnd_ = backends::SdlFrontEnd::Open(backends::WindowOptions{}, error);
+  if (frontEnd_) return true;
+  std::cerr << "candy-factory: cannot open a window (" << error
+            << "); to play without one, run with --headless\n";
+  return false;
+}
+
+int WindowRunner::Run(engine::Engine& engine, const std::atomic<bool>& quitRequested) {
+  backends::FramePacer pacer;
+  double played = 0.0;
+  while (!quitRequested) {
+    if (!frontEnd_->PumpEvents(engine)) break;
+    float frameSeconds = pacer.NextFrameSeconds();
+    engine.Step(frameSeconds);
+    played += frameSeconds;
+    if (IsLastFrame(played)) return PresentLast(engine) ? 0 : 1;
+    frontEnd_->Present(engine);
+    pacer.Wait(engine.services().device->targetFrameRate());
+  }
+  return 0;
+}
+
+bool WindowRunner::IsLastFrame(double playedSeconds) const {
+  // A capture without a length is of the first frame.
+  if (options_.seconds) return playedSeconds >= *options_.seconds;
+  return options_.capture.has_value();
+}
+
+bool WindowRunner::PresentLast(engine::Engine& engine) {
+  if (!options_.capture) {
+    frontEnd_->Present(engine);
+    return true;
+  }
+  std::string error;
+  if (frontEnd_->PresentAndCapture(engine, *options_.capture, error)) return true;
+  std::cerr << "candy-factory: " << error << '\n';
+  return false;
+}
+
+}  // namespace app

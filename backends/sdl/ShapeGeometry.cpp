@@ -1,0 +1,370 @@
+#include "backends/sdl/ShapeGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace backends {
+namespace {
+
+using engine::Color;
+using engine::PatternKind;
+using engine::ShapeCommand;
+using engine::ShapeFill;
+using engine::ShapeKind;
+using engine::Vec2;
+
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kDegToRad = kPi / 180.0f;
+// How far a curve may stray from its true arc, in pixels.
+constexpr float kMaxCurveError = 0.3f;
+// The width of the soft edge, in pixels.
+constexpr float kEdgeWidth = 1.0f;
+// Of a dot pattern's repeat.
+constexpr float kDotRadiusShare = 0.22f;
+
+float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+Vec2 Direction(float radians) { return {std::cos(radians), std::sin(radians)}; }
+
+int ArcSegments(float radius, float sweepRadians) {
+  if (radius <= kMaxCurveError) return 1;
+  float step = 2.0f * std::acos(1.0f - kMaxCurveError / radius);
+  int segments = static_cast<int>(std::ceil(sweepRadians / step));
+  return std::clamp(segments, 2, 64);
+}
+
+void AddArc(Polygon& polygon, Vec2 center, Vec2 radii, float from, float to) {
+  int segments = ArcSegments(std::max(radii.x, radii.y), to - from);
+  for (int i = 0; i <= segments; ++i) {
+    float angle = from + (to - from) * static_cast<float>(i) / static_cast<float>(segments);
+    Vec2 d = Direction(angle);
+    polygon.push_back({center.x + d.x * radii.x, center.y + d.y * radii.y});
+  }
+}
+
+Polygon RoundedRect(Vec2 half, float radius) {
+  radius = std::clamp(radius, 0.0f, std::min(half.x, half.y));
+  if (radius <= 0.0f) return {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+  Polygon polygon;
+  Vec2 inner{half.x - radius, half.y - radius};
+  Vec2 radii{radius, radius};
+  AddArc(polygon, {inner.x, -inner.y}, radii, -0.5f * kPi, 0.0f);
+  AddArc(polygon, {inner.x, inner.y}, radii, 0.0f, 0.5f * kPi);
+  AddArc(polygon, {-inner.x, inner.y}, radii, 0.5f * kPi, kPi);
+  AddArc(polygon, {-inner.x, -inner.y}, radii, kPi, 1.5f * kPi);
+  return polygon;
+}
+
+// Drops points that nearly repeat their neighbour, which would give edges no direction.
+Polygon WithoutRepeats(const Polygon& polygon) {
+  Polygon kept;
+  for (Vec2 point : polygon) {
+    if (!kept.empty()) {
+      Vec2 d = point - kept.back();
+      if (Dot(d, d) < 1e-6f) continue;
+    }
+    kept.push_back(point);
+  }
+  while (kept.size() > 1) {
+    Vec2 d = kept.front() - kept.back();
+    if (Dot(d, d) >= 1e-6f) break;
+    kept.pop_back();
+  }
+  return kept;
+}
+
+// Local shape space (y up, about the centre) to window pixels (y down).
+struct Placement {
+  Vec2 center;
+  Vec2 axisX;
+  float screenHeight;
+
+  Vec2 ToWindow(Vec2 local) const {
+    float x = center.x + local.x * axisX.x - local.y * axisX.y;
+    float y = center.y + local.x * axisX.y + local.y * axisX.x;
+    return {x, screenHeight - y};
+  }
+};
+
+void AddPlainPolygon(Mesh& mesh, const Polygon& polygon, const Placement& placement, Color color) {
+  if (polygon.size() < 3) return;
+  int base = static_cast<int>(mesh.vertices.size());
+  for (Vec2 point : polygon) mesh.vertices.push_back({placement.ToWindow(point), color});
+  for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i) {
+    mesh.indices.insert(mesh.indices.end(), {base, base + i, base + i + 1});
+  }
+}
+
+// The polygon with a soft edge: an inner ring at full colour and an outer ring that fades out,
+// each half the edge width from the outline.
+void AddSoftPolygon(Mesh& mesh, const Polygon& polygon, const Placement& placement, Color color) {
+  int count = static_cast<int>(polygon.size());
+  if (count < 3) return;
+  Color clear{color.r, color.g, color.b, 0.0f};
+  int base = static_cast<int>(mesh.vertices.size());
+  for (int i = 0; i < count; ++i) {
+    Vec2 previous = polygon[(i + count - 1) % count];
+    Vec2 point = polygon[i];
+    Vec2 next = polygon[(i + 1) % count];
+    auto outward = [](Vec2 from, Vec2 to) {
+      Vec2 d = to - from;
+      float length = std::sqrt(Dot(d, d));
+      return length > 0.0f ? Vec2{d.y / length, -d.x / length} : Vec2{};
+    };
+    Vec2 normal = outward(previous, point) + outward(point, next);
+    float squared = Dot(normal, normal);
+    // Averaged normals, lengthened at corners so the ring keeps its width (capped for spikes).
+    float scale = squared > 1e-6f ? std::min(4.0f / squared, 100.0f) * 0.5f : 0.0f;
+    Vec2 offset = normal * (scale * 0.5f * kEdgeWidth);
+    mesh.vertices.push_back({placement.ToWindow(point - offset), color});
+    mesh.vertices.push_back({placement.ToWindow(point + offset), clear});
+  }
+  for (int i = 1; i + 1 < count; ++i) {
+    mesh.indices.insert(mesh.indices.end(), {base, base + 2 * i, base + 2 * (i + 1)});
+  }
+  for (int i = 0; i < count; ++i) {
+    int inner = base + 2 * i;
+    int outer = inner + 1;
+    int nextInner = base + 2 * ((i + 1) % count);
+    int nextOuter = nextInner + 1;
+    mesh.indices.insert(mesh.indices.end(), {inner, outer, nextOuter, inner, nextOuter, nextInner});
+  }
+}
+
+Polygon ClipToConvex(Polygon polygon, const Polygon& clip) {
+  int count = static_cast<int>(clip.size());
+  for (int i = 0; i < count && polygon.size() >= 3; ++i) {
+    Vec2 a = clip[i];
+    Vec2 b = clip[(i + 1) % count];
+    Vec2 normal{b.y - a.y, a.x - b.x};
+    polygon = ShapeGeometry::ClipByHalfPlane(polygon, normal, Dot(normal, a));
+  }
+  return polygon;
+}
+
+struct Bounds {
+  Vec2 min{1e30f, 1e30f};
+  Vec2 max{-1e30f, -1e30f};
+};
+
+Bounds BoundsOf(const Polygon& polygon) {
+  Bounds bounds;
+  for (Vec2 p : polygon) {
+    bounds.min = {std::min(bounds.min.x, p.x), std::min(bounds.min.y, p.y)};
+    bounds.max = {std::max(bounds.max.x, p.x), std::max(bounds.max.y, p.y)};
+  }
+  return bounds;
+}
+
+// Pattern space: local pixels over the repeat, shifted by the offset as a texture would be.
+struct PatternFrame {
+  float period;
+  Vec2 offset;
+
+  float ToLocalX(float q) const { return (q - offset.x) * period; }
+  float ToLocalY(float q) const { return (q - offset.y) * period; }
+};
+
+void AddStripes(Mesh& mesh, const Polygon& piece, const PatternFrame& frame,
+                const Placement& placement, Color color) {
+  // Diagonal bands where the fraction of (qx + qy) is below one half.
+  float shift = (frame.offset.x + frame.offset.y) * frame.period;
+  float low = 1e30f;
+  float high = -1e30f;
+  for (Vec2 p : piece) {
+    low = std::min(low, p.x + p.y);
+    high = std::max(high, p.x + p.y);
+  }
+  int first = static_cast<int>(std::floor((low + shift) / frame.period));
+  int last = static_cast<int>(std::ceil((high + shift) / frame.period));
+  if (last - first > ShapeGeometry::kMaxPatternCells) return;
+  for (int k = first; k <= last; ++k) {
+    float from = k * frame.period - shift;
+    float to = from + 0.5f * frame.period;
+    Polygon band = ShapeGeometry::ClipByHalfPlane(piece, {1.0f, 1.0f}, to);
+    band = ShapeGeometry::ClipByHalfPlane(band, {-1.0f, -1.0f}, -from);
+    AddPlainPolygon(mesh, band, placement, color);
+  }
+}
+
+template <class MakeCell>
+void AddCells(Mesh& mesh, const Polygon& piece, const PatternFrame& frame, float cellsPerRepeat,
+              const Placement& placement, Color color, MakeCell makeCell) {
+  Bounds bounds = BoundsOf(piece);
+  auto cellIndex = [&](float local, float offset) {
+    return static_cast<int>(std::floor((local / frame.period + offset) * cellsPerRepeat));
+  };
+  int x0 = cellIndex(bounds.min.x, frame.offset.x) - 1;
+  int x1 = cellIndex(bounds.max.x, frame.offset.x) + 1;
+  int y0 = cellIndex(bounds.min.y, frame.offset.y) - 1;
+  int y1 = cellIndex(bounds.max.y, frame.offset.y) + 1;
+  if (static_cast<long long>(x1 - x0) * (y1 - y0) > ShapeGeometry::kMaxPatternCells) return;
+  for (int j = y0; j <= y1; ++j) {
+    for (int i = x0; i <= x1; ++i) {
+      Polygon cell = makeCell(i, j);
+      if (cell.empty()) continue;
+      AddPlainPolygon(mesh, ClipToConvex(std::move(cell), piece), placement, color);
+    }
+  }
+}
+
+void AddPattern(Mesh& mesh, const Polygon& piece, const ShapeCommand& shape,
+                const Placement& placement) {
+  PatternFrame frame{shape.patternScale, shape.textureOffset};
+  Color color = shape.patternColor;
+  switch (shape.pattern) {
+    case PatternKind::Stripes:
+      AddStripes(mesh, piece, frame, placement, color);
+      break;
+    case PatternKind::Checker:
+      AddCells(mesh, piece, frame, 2.0f, placement, color, [&](int i, int j) -> Polygon {
+        if ((i + j) % 2 != 0) return {};
+        float x0 = frame.ToLocalX(i * 0.5f);
+        float x1 = frame.ToLocalX((i + 1) * 0.5f);
+        float y0 = frame.ToLocalY(j * 0.5f);
+        float y1 = frame.ToLocalY((j + 1) * 0.5f);
+        return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+      });
+      break;
+    case PatternKind::Dots:
+      AddCells(mesh, piece, frame, 1.0f, placement, color, [&](int i, int j) -> Polygon {
+        Vec2 center{frame.ToLocalX(i + 0.5f), frame.ToLocalY(j + 0.5f)};
+        float radius = kDotRadiusShare * frame.period;
+        Polygon dot;
+        AddArc(dot, center, {radius, radius}, 0.0f, 2.0f * kPi);
+        dot.pop_back();
+        return dot;
+      });
+      break;
+    case PatternKind::None:
+      break;
+  }
+}
+
+Polygon ClipToSweep(const Polygon& outline, float from, float to) {
+  // Left of the ray at `from` and right of the ray at `to`; the sweep is at most a quarter turn.
+  Vec2 start = Direction(from);
+  Vec2 end = Direction(to);
+  Polygon piece = ShapeGeometry::ClipByHalfPlane(outline, {start.y, -start.x}, 0.0f);
+  return ShapeGeometry::ClipByHalfPlane(piece, {-end.y, end.x}, 0.0f);
+}
+
+float RadialStartAngle(ShapeFill::Origin origin) {
+  switch (origin) {
+    case ShapeFill::Origin::Right:
+      return 0.0f;
+    case ShapeFill::Origin::Top:
+      return 0.5f * kPi;
+    case ShapeFill::Origin::Left:
+      return kPi;
+    case ShapeFill::Origin::Bottom:
+      break;
+  }
+  return 1.5f * kPi;
+}
+
+}  // namespace
+
+Polygon ShapeGeometry::Outline(ShapeKind kind, Vec2 size, float cornerRadius) {
+  Vec2 half{std::abs(size.x) * 0.5f, std::abs(size.y) * 0.5f};
+  switch (kind) {
+    case ShapeKind::Box:
+      return RoundedRect(half, 0.0f);
+    case ShapeKind::RoundedBox:
+      return WithoutRepeats(RoundedRect(half, cornerRadius));
+    case ShapeKind::Capsule:
+      return WithoutRepeats(RoundedRect(half, std::min(half.x, half.y)));
+    case ShapeKind::Triangle:
+      return {{-half.x, -half.y}, {half.x, -half.y}, {0.0f, half.y}};
+    case ShapeKind::Circle: {
+      Polygon circle;
+      AddArc(circle, {0.0f, 0.0f}, half, 0.0f, 2.0f * kPi);
+      circle.pop_back();
+      return circle;
+    }
+  }
+  return {};
+}
+
+std::vector<Polygon> ShapeGeometry::FillPieces(const Polygon& outline, Vec2 size,
+                                               const ShapeFill& fill) {
+  float amount = std::clamp(fill.amount, 0.0f, 1.0f);
+  if (fill.method == ShapeFill::Method::Whole || amount >= 1.0f) return {outline};
+  if (amount <= 0.0f) return {};
+  Vec2 half{std::abs(size.x) * 0.5f, std::abs(size.y) * 0.5f};
+  Polygon piece;
+  switch (fill.method) {
+    case ShapeFill::Method::Horizontal:
+      piece = fill.origin == ShapeFill::Origin::Right
+                  ? ClipByHalfPlane(outline, {-1.0f, 0.0f}, -(half.x - 2.0f * half.x * amount))
+                  : ClipByHalfPlane(outline, {1.0f, 0.0f}, -half.x + 2.0f * half.x * amount);
+      return {piece};
+    case ShapeFill::Method::Vertical:
+      piece = fill.origin == ShapeFill::Origin::Top
+                  ? ClipByHalfPlane(outline, {0.0f, -1.0f}, -(half.y - 2.0f * half.y * amount))
+                  : ClipByHalfPlane(outline, {0.0f, 1.0f}, -half.y + 2.0f * half.y * amount);
+      return {piece};
+    case ShapeFill::Method::Radial360:
+    case ShapeFill::Method::Whole:
+      break;
+  }
+  float start = RadialStartAngle(fill.origin);
+  float sweep = amount * 2.0f * kPi;
+  // Counter-clockwise pieces of at most a quarter turn each.
+  float from = fill.clockwise ? start - sweep : start;
+  float to = from + sweep;
+  std::vector<Polygon> pieces;
+  while (from < to) {
+    float end = std::min(to, from + 0.5f * kPi);
+    Polygon wedge = ClipToSweep(outline, from, end);
+    if (wedge.size() >= 3) pieces.push_back(std::move(wedge));
+    from = end;
+  }
+  return pieces;
+}
+
+Polygon ShapeGeometry::ClipByHalfPlane(const Polygon& polygon, Vec2 normal, float offset) {
+  Polygon kept;
+  int count = static_cast<int>(polygon.size());
+  for (int i = 0; i < count; ++i) {
+    Vec2 a = polygon[i];
+    Vec2 b = polygon[(i + 1) % count];
+    float da = Dot(normal, a) - offset;
+    float db = Dot(normal, b) - offset;
+    if (da <= 0.0f) kept.push_back(a);
+    if ((da < 0.0f && db > 0.0f) || (da > 0.0f && db < 0.0f)) {
+      float t = da / (da - db);
+      kept.push_back(a + (b - a) * t);
+    }
+  }
+  return WithoutRepeats(kept);
+}
+
+float ShapeGeometry::Area(const Polygon& polygon) {
+  float twice = 0.0f;
+  int count = static_cast<int>(polygon.size());
+  for (int i = 0; i < count; ++i) twice += Cross(polygon[i], polygon[(i + 1) % count]);
+  return 0.5f * twice;
+}
+
+void ShapeGeometry::Append(const ShapeCommand& shape, float screenHeight, Mesh& mesh) {
+  if (shape.color.a <= 0.0f && shape.pattern == PatternKind::None) return;
+  Polygon outline = Outline(shape.shape, shape.size, shape.cornerRadius);
+  Placement placement{shape.center, Direction(shape.rotationDegrees * kDegToRad), screenHeight};
+  std::vector<Polygon> pieces = FillPieces(outline, shape.size, shape.fill);
+  // A single piece gets a soft edge all round; several pieces of a radial fill meet along cut
+  // lines, where soft edges would show as seams.
+  bool single = pieces.size() == 1;
+  for (const Polygon& piece : pieces) {
+    if (single) {
+      AddSoftPolygon(mesh, piece, placement, shape.color);
+    } else {
+      AddPlainPolygon(mesh, piece, placement, shape.color);
+    }
+  }
+  if (shape.pattern == PatternKind::None || shape.patternScale < kFinestPattern) return;
+  for (const Polygon& piece : pieces) AddPattern(mesh, piece, shape, placement);
+}
+
+}  // namespace backends

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include <SDL.h>
+
+#include "backends/sdl/ShapeGeometry.h"
+
+namespace backends {
+
+// Collects the triangles of consecutive shapes and hands them to the renderer in one call.
+class ShapePainter {
+ public:
+  explicit ShapePainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+  void Add(const engine::ShapeCommand& shape, float screenHeight) {
+    ShapeGeometry::Append(shape, screenHeight, mesh_);
+  }
+  // Paints what was added; call before anything else is painted over it.
+  void Flush();
+  // Triangles painted since the last reset, for the frame statistics.
+  int trianglesPainted() const { return trianglesPainted_; }
+  void ResetStatistics() { trianglesPainted_ = 0; }
+
+ private:
+  SDL_Renderer* renderer_;
+  Mesh mesh_;
+  std::vector<SDL_Vertex> vertices_;
+  int trianglesPainted_ = 0;
+};
+
+}  // namespace backends

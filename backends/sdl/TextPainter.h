@@ -1,0 +1,65 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "backends/sdl/FontLocator.h"
+#include "backends/sdl/TextLayout.h"
+
+namespace backends {
+
+// Paints text commands with SDL2_ttf. Fonts are opened per pixel size and style; each laid-out
+// text and each painted stretch is kept while it is in use, so a still text costs one copy a
+// frame, and dropped once it has not been painted for a while.
+class TextPainter : public TextMeasurer {
+ public:
+  // Frames a cached text survives unpainted; a money label that counts up makes a new text
+  // every frame, so old ones must go soon.
+  static constexpr int kUnusedFramesKept = 30;
+
+  TextPainter(SDL_Renderer* renderer, FontFiles fonts);
+  ~TextPainter() override;
+  TextPainter(const TextPainter&) = delete;
+  TextPainter& operator=(const TextPainter&) = delete;
+
+  void Paint(const engine::TextCommand& text, float screenHeight);
+  // Drops what was not painted lately.
+  void EndFrame();
+
+  float Width(std::string_view text, const FontStyle& style) override;
+  float LineHeight(const FontStyle& style) override;
+  float Ascent(const FontStyle& style) override;
+
+  std::size_t cachedTextureCount() const { return textures_.size(); }
+
+ private:
+  struct Texture {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    long long lastUsed = 0;
+  };
+  struct Layout {
+    std::vector<PlacedSegment> segments;
+    long long lastUsed = 0;
+  };
+
+  TTF_Font* FontFor(const FontStyle& style);
+  Texture* TextureFor(const PlacedSegment& segment);
+  const std::vector<PlacedSegment>& LayoutFor(const engine::TextCommand& text);
+
+  SDL_Renderer* renderer_;
+  FontFiles fonts_;
+  std::map<std::tuple<int, bool, bool>, TTF_Font*> openFonts_;
+  std::unordered_map<std::string, Texture> textures_;
+  std::unordered_map<std::string, Layout> layouts_;
+  long long frame_ = 0;
+};
+
+}  // namespace backends

@@ -1,0 +1,137 @@
+// The store's cost per frame for the game's per-frame "LastVisit" stamp: the flush policy
+// (one transaction a second) against writing every change straight through to SQLite.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "engine/services/Log.h"
+#include "engine/store/SqliteStoreFile.h"
+#include "engine/store/Store.h"
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// Ten seconds of frames: ten flushes of the flush policy in every batch.
+constexpr int kFramesPerBatch = 600;
+
+class SilentLog : public engine::Log {
+ public:
+  void Write(engine::LogLevel, std::string_view) override {}
+};
+
+// A save file of its own in a fresh temporary folder, removed afterwards.
+class BenchStore {
+ public:
+  BenchStore() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "candy-store-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    folder_ = pattern;
+    store_.emplace(engine::SqliteStoreFile::Open(folder_ / "save.sqlite", log_), log_);
+  }
+  ~BenchStore() {
+    store_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+  engine::Store& store() { return *store_; }
+
+ private:
+  std::filesystem::path folder_;
+  SilentLog log_;
+  std::optional<engine::Store> store_;
+};
+
+// A 20-character date text like the game's stamp (the signed binary form of local time), moved
+// on in place every frame so that its cost stays out of the store's.
+class Stamp {
+ public:
+  std::string_view Next() {
+    for (std::size_t i = text_.size() - 1; i > 0; --i) {
+      if (text_[i] != '9') {
+        ++text_[i];
+        break;
+      }
+      text_[i] = '0';
+    }
+    return text_;
+  }
+
+ private:
+  std::string text_ = "-8584485301958328320";
+};
+
+enum class Policy { FlushEverySecond, WriteThrough };
+
+// Runs one frame: the stamp, a save for write-through, then the frame's end.
+void RunFrame(engine::Store& store, Stamp& stamp, long long& frame, Policy policy) {
+  store.SetString("LastVisit", stamp.Next());
+  if (policy == Policy::WriteThrough) store.Save();
+  store.OnFrameEnd(static_cast<double>(++frame) * kFrameSeconds);
+}
+
+template <Policy policy>
+void BM_StampPerFrame(benchmark::State& state) {
+  BenchStore bench;
+  Stamp stamp;
+  long long frame = 0;
+  bench.store().OnFrameEnd(0.0);
+  for (auto _ : state) RunFrame(bench.store(), stamp, frame, policy);
+}
+BENCHMARK(BM_StampPerFrame<Policy::FlushEverySecond>)->Name("StampPerFrame/FlushEverySecond");
+BENCHMARK(BM_StampPerFrame<Policy::WriteThrough>)->Name("StampPerFrame/WriteThrough");
+
+// The 59 frames of every 60 that end without a flush: the stamp only reaches memory. The game
+// time stands still, so the flush never comes due.
+void BM_StampPerFrameWithoutFlush(benchmark::State& state) {
+  BenchStore bench;
+  Stamp stamp;
+  bench.store().OnFrameEnd(0.0);
+  for (auto _ : state) {
+    bench.store().SetString("LastVisit", stamp.Next());
+    bench.store().OnFrameEnd(0.0);
+  }
+}
+BENCHMARK(BM_StampPerFrameWithoutFlush)->Name("StampPerFrame/FrameWithoutFlush");
+
+// Both policies in alternating batches of ten seconds of frames, each on its own file, and the
+// ratio of their costs per frame.
+void BM_StampPerFrameRatio(benchmark::State& state) {
+  BenchStore flushing;
+  BenchStore writingThrough;
+  Stamp stamp;
+  long long flushingFrame = 0;
+  long long writingThroughFrame = 0;
+  flushing.store().OnFrameEnd(0.0);
+  writingThrough.store().OnFrameEnd(0.0);
+  std::chrono::nanoseconds flushingTime{0};
+  std::chrono::nanoseconds writingThroughTime{0};
+  using Clock = std::chrono::steady_clock;
+  for (auto _ : state) {
+    auto start = Clock::now();
+    for (int i = 0; i < kFramesPerBatch; ++i) {
+      RunFrame(flushing.store(), stamp, flushingFrame, Policy::FlushEverySecond);
+    }
+    auto middle = Clock::now();
+    for (int i = 0; i < kFramesPerBatch; ++i) {
+      RunFrame(writingThrough.store(), stamp, writingThroughFrame, Policy::WriteThrough);
+    }
+    auto end = Clock::now();
+    flushingTime += middle - start;
+    writingThroughTime += end - middle;
+  }
+  double frames = static_cast<double>(state.iterations()) * kFramesPerBatch;
+  double flushingNs = static_cast<double>(flushingTime.count()) / frames;
+  double writingThroughNs = static_cast<double>(writingThroughTime.count()) / frames;
+  state.counters["flush_every_second_ns_per_frame"] = flushingNs;
+  state.counters["write_through_ns_per_frame"] = writingThroughNs;
+  state.counters["ratio"] = writingThroughNs / flushingNs;
+}
+BENCHMARK(BM_StampPerFrameRatio)->Name("StampPerFrame/Ratio")->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/Scene.h"
+
+namespace content {
+
+void BuildLoadingScene(engine::Scene& scene);
+
+}  // namespace content

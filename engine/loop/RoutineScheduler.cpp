@@ -1,0 +1,111 @@
+#include "engine/loop/RoutineScheduler.h"
+
+#include <algorithm>
+
+#include "engine/loop/FrameTime.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+namespace {
+
+// Game time is a sum of float frame lengths; a wait of 0.3 s must not miss its frame by a
+// rounding step.
+constexpr double kTimeSlack = 1e-6;
+
+}  // namespace
+
+RoutineScheduler::~RoutineScheduler() { StopAll(); }
+
+double RoutineScheduler::now() const { return time_->time; }
+
+long long RoutineScheduler::frame() const { return time_->frameCount; }
+
+std::size_t RoutineScheduler::runningCount() const {
+  return std::count_if(routines_.begin(), routines_.end(),
+                       [](const auto& state) { return !state->stopped; });
+}
+
+RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
+  auto state = std::make_shared<RoutineState>();
+  state->coroutine = routine.Release();
+  state->coroutine.promise().scheduler = this;
+  state->owner = owner;
+  routines_.push_back(state);
+  RoutineHandle handle(state);
+  Resume(*state);
+  return handle;
+}
+
+void RoutineScheduler::Stop(const RoutineHandle& handle) {
+  if (auto state = handle.state().lock()) Finish(*state);
+}
+
+void RoutineScheduler::StopOwnedBy(const Component* owner) {
+  auto snapshot = routines_;
+  for (const auto& state : snapshot) {
+    if (state->stopped) continue;
+    Component* held = state->owner.get();
+    if (held == owner || held == nullptr) Finish(*state);
+  }
+}
+
+void RoutineScheduler::StopAll() {
+  auto snapshot = routines_;
+  for (const auto& state : snapshot) Finish(*state);
+  Sweep();
+}
+
+void RoutineScheduler::ResumeDue() {
+  auto snapshot = routines_;
+  for (const auto& state : snapshot) {
+    if (state->stopped) continue;
+    if (state->owner.IsEmpty()) {
+      Finish(*state);
+      continue;
+    }
+    if (IsDue(*state)) Resume(*state);
+  }
+  Sweep();
+}
+
+bool RoutineScheduler::IsDue(const RoutineState& state) const {
+  const RoutineWait& wait = state.coroutine.promise().wait;
+  if (const auto* seconds = std::get_if<WaitForSeconds>(&wait)) {
+    return now() - seconds->startedAt >= seconds->seconds - kTimeSlack;
+  }
+  if (const auto* frameWait = std::get_if<WaitForFrame>(&wait)) {
+    return frame() > frameWait->frameAtWait;
+  }
+  if (const auto* condition = std::get_if<WaitForCondition>(&wait)) {
+    return condition->condition();
+  }
+  return true;
+}
+
+void RoutineScheduler::Resume(RoutineState& state) {
+  auto keepAlive = std::find_if(routines_.begin(), routines_.end(),
+                                [&](const auto& held) { return held.get() == &state; });
+  std::shared_ptr<RoutineState> held = keepAlive != routines_.end() ? *keepAlive : nullptr;
+  auto& promise = state.coroutine.promise();
+  promise.wait = std::monostate{};
+  state.running = true;
+  state.coroutine.resume();
+  state.running = false;
+  std::exception_ptr failure = promise.failure;
+  if (state.coroutine.done() || state.stopped) Finish(state);
+  if (failure) std::rethrow_exception(failure);
+}
+
+void RoutineScheduler::Finish(RoutineState& state) {
+  state.stopped = true;
+  // A routine that stops itself is destroyed once it has suspended again.
+  if (state.running || !state.coroutine) return;
+  state.coroutine.destroy();
+  state.coroutine = {};
+}
+
+void RoutineScheduler::Sweep() {
+  std::erase_if(routines_, [](const auto& state) { return state->stopped && !state->running; });
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/loop/Routine.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+
+class Component;
+struct FrameTime;
+
+struct RoutineState {
+  Routine::Handle coroutine;
+  Ref<Component> owner;
+  bool stopped = false;
+  bool running = false;
+};
+
+// Keeps the started routines and resumes those whose wait is over. Starting, stopping and
+// killing routines from inside a routine is safe: the pass works on a snapshot.
+class RoutineScheduler {
+ public:
+  explicit RoutineScheduler(const FrameTime& time) : time_(&time) {}
+  ~RoutineScheduler();
+  RoutineScheduler(const RoutineScheduler&) = delete;
+  RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+  RoutineHandle Start(Routine routine, Component* owner);
+  void Stop(const RoutineHandle& handle);
+  void StopOwnedBy(const Component* owner);
+  void StopAll();
+  void ResumeDue();
+
+  double now() const;
+  long long frame() const;
+  std::size_t runningCount() const;
+
+ private:
+  void Resume(RoutineState& state);
+  void Finish(RoutineState& state);
+  bool IsDue(const RoutineState& state) const;
+  void Sweep();
+
+  const FrameTime* time_;
+  std::vector<std::shared_ptr<RoutineState>> routines_;
+};
+
+}  // namespace engine

@@ -1,0 +1,232 @@
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/Engine.h"
+
+namespace engine {
+namespace {
+
+// Destroys due "now" may be a rounding step short of a delay added to the same clock.
+constexpr double kTimeSlack = 1e-6;
+
+void CollectObjects(SceneObject& object, bool includeInactive, std::vector<SceneObject*>& out) {
+  if (!includeInactive && !object.ActiveInHierarchy()) return;
+  out.push_back(&object);
+  for (const auto& child : object.children()) CollectObjects(*child, includeInactive, out);
+}
+
+}  // namespace
+
+Scene::Scene(std::string name) : name_(std::move(name)) {}
+
+Scene::~Scene() = default;
+
+SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
+  SceneObject* made;
+  if (parent != nullptr) {
+    made = &parent->AddChild(std::move(name));
+  } else {
+    auto object = std::make_shared<SceneObject>(*this, std::move(name));
+    roots_.push_back(object);
+    made = object.get();
+  }
+  if (buildDepth_ > 0) builtDuringBuild_.push_back(made->weak_from_this());
+  return *made;
+}
+
+void Scene::Build(const std::function<void()>& build) {
+  ++buildDepth_;
+  build();
+  if (--buildDepth_ > 0 || !started_) return;
+  std::vector<std::weak_ptr<SceneObject>> built;
+  built.swap(builtDuringBuild_);
+  std::unordered_set<const SceneObject*> madeHere;
+  for (const auto& weak : built) {
+    if (auto object = weak.lock()) madeHere.insert(object.get());
+  }
+  // Each subtree that the build added is activated from its top.
+  for (const auto& weak : built) {
+    auto object = weak.lock();
+    if (!object || madeHere.contains(object->parent())) continue;
+    if (object->ActiveInHierarchy()) Activate(*object);
+  }
+}
+
+void Scene::Start() {
+  started_ = true;
+  builtDuringBuild_.clear();
+  auto roots = roots_;
+  for (const auto& root : roots) {
+    if (root->activeSelf() && !root->IsDestroyRequested()) Activate(*root);
+  }
+}
+
+void Scene::Activate(SceneObject& object) {
+  if (CallsHeld()) return;
+  auto keepAlive = object.shared_from_this();
+  auto components = object.components_;
+  for (const auto& component : components) {
+    if (!object.ActiveInHierarchy()) return;
+    if (!component->created_) {
+      component->created_ = true;
+      component->OnCreate();
+    }
+    EnableIfLive(*component);
+  }
+  auto children = object.children_;
+  for (const auto& child : children) {
+    if (child->parent_ == &object && child->ActiveInHierarchy()) Activate(*child);
+  }
+}
+
+void Scene::Deactivate(SceneObject& object) {
+  if (CallsHeld()) return;
+  auto keepAlive = object.shared_from_this();
+  auto components = object.components_;
+  for (const auto& component : components) {
+    DisableIfLive(*component);
+    Engine::Current().routines().StopOwnedBy(component.get());
+  }
+  auto children = object.children_;
+  for (const auto& child : children) {
+    if (child->parent_ == &object && child->activeSelf()) Deactivate(*child);
+  }
+}
+
+void Scene::EnableIfLive(Component& component) {
+  if (component.live_ || !component.enabled_ || !component.created_) return;
+  if (!component.object_->ActiveInHierarchy()) return;
+  component.live_ = true;
+  component.OnEnable();
+}
+
+void Scene::DisableIfLive(Component& component) {
+  if (!component.live_) return;
+  component.live_ = false;
+  component.OnDisable();
+}
+
+void Scene::ComponentAdded(Component& component) {
+  if (CallsHeld() || !component.object_->ActiveInHierarchy()) return;
+  component.created_ = true;
+  component.OnCreate();
+  EnableIfLive(component);
+}
+
+void Scene::ComponentSwitched(Component& component) {
+  if (CallsHeld()) return;
+  if (!component.enabled_) {
+    DisableIfLive(component);
+    return;
+  }
+  if (!component.object_->ActiveInHierarchy()) return;
+  if (!component.created_) {
+    component.created_ = true;
+    component.OnCreate();
+  }
+  EnableIfLive(component);
+}
+
+void Scene::AdoptRoot(std::shared_ptr<SceneObject> object) {
+  object->parent_ = nullptr;
+  roots_.push_back(std::move(object));
+}
+
+void Scene::Destroy(SceneObject& object, float delaySeconds) {
+  double now = Engine::Current().time().time;
+  object.destroyRequested_ = true;
+  pendingDestroys_.push_back({object.weak_from_this(), now + std::max(0.0f, delaySeconds)});
+}
+
+SceneObject* Scene::FindByTag(std::string_view tag, bool includeInactive) const {
+  for (SceneObject* object : Objects(includeInactive)) {
+    if (object->tag() == tag) return object;
+  }
+  return nullptr;
+}
+
+std::vector<SceneObject*> Scene::FindAllByTag(std::string_view tag, bool includeInactive) const {
+  std::vector<SceneObject*> found;
+  for (SceneObject* object : Objects(includeInactive)) {
+    if (object->tag() == tag) found.push_back(object);
+  }
+  return found;
+}
+
+SceneObject* Scene::FindByName(std::string_view name, bool includeInactive) const {
+  for (SceneObject* object : Objects(includeInactive)) {
+    if (object->name() == name) return object;
+  }
+  return nullptr;
+}
+
+std::vector<SceneObject*> Scene::Objects(bool includeInactive) const {
+  std::vector<SceneObject*> objects;
+  for (const auto& root : roots_) CollectObjects(*root, includeInactive, objects);
+  return objects;
+}
+
+void Scene::RunFramePass() {
+  std::vector<std::weak_ptr<Component>> live;
+  for (SceneObject* object : Objects(false)) {
+    for (const auto& component : object->components_) {
+      if (component->live_) live.push_back(component);
+    }
+  }
+  for (const auto& weak : live) {
+    auto component = weak.lock();
+    if (!component || !component->live_) continue;
+    if (!component->hadFirstFrame_) {
+      component->hadFirstFrame_ = true;
+      component->OnFirstFrame();
+      if (!component->live_) continue;
+    }
+    component->OnFrame();
+  }
+}
+
+void Scene::ApplyDestroys(double now) {
+  // A destroy call may ask for further destroys; those due now are applied in the same pass.
+  while (true) {
+    auto due = std::stable_partition(pendingDestroys_.begin(), pendingDestroys_.end(),
+                                     [now](const PendingDestroy& p) { return p.dueAt > now + kTimeSlack; });
+    if (due == pendingDestroys_.end()) return;
+    std::vector<PendingDestroy> applying(due, pendingDestroys_.end());
+    pendingDestroys_.erase(due, pendingDestroys_.end());
+    for (const auto& pending : applying) {
+      if (auto object = pending.object.lock()) DestroyNow(*object);
+    }
+  }
+}
+
+void Scene::DestroyNow(SceneObject& object) {
+  auto keepAlive = object.shared_from_this();
+  RunDestroyCalls(object);
+  object.DetachFromParent();
+}
+
+void Scene::RunDestroyCalls(SceneObject& object) {
+  object.destroyRequested_ = true;
+  auto components = object.components_;
+  for (const auto& component : components) {
+    DisableIfLive(*component);
+    Engine::Current().routines().StopOwnedBy(component.get());
+    if (component->created_) {
+      component->created_ = false;
+      component->OnDestroy();
+    }
+  }
+  auto children = object.children_;
+  for (const auto& child : children) RunDestroyCalls(*child);
+}
+
+void Scene::DestroyAll() {
+  pendingDestroys_.clear();
+  auto roots = roots_;
+  for (const auto& root : roots) DestroyNow(*root);
+  roots_.clear();
+}
+
+}  // namespace engine

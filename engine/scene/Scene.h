@@ -1,0 +1,102 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+// The objects of one loaded scene, in scene order (roots in order, each followed by its
+// children depth-first). It runs the lifecycle calls and applies destroys at the end of the
+// frame.
+class Scene {
+ public:
+  explicit Scene(std::string name);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  const std::string& name() const { return name_; }
+
+  SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+
+  // Builds objects without any lifecycle call; when the outermost build ends, every object
+  // it made that is active in the hierarchy gets its creation and enable calls.
+  void Build(const std::function<void()>& build);
+  // Ends the scene's build phase: from here on, showing objects and adding components run
+  // their lifecycle calls at once.
+  void Start();
+  bool IsStarted() const { return started_; }
+
+  // Deferred to the end of the frame, or to the first frame end at least `delaySeconds` of
+  // game time later. Asking again is harmless.
+  void Destroy(SceneObject& object, float delaySeconds = 0.0f);
+
+  SceneObject* FindByTag(std::string_view tag, bool includeInactive = false) const;
+  std::vector<SceneObject*> FindAllByTag(std::string_view tag, bool includeInactive = false) const;
+  SceneObject* FindByName(std::string_view name, bool includeInactive = false) const;
+
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (const auto& root : roots_) {
+      if (T* found = root->GetComponentInChildren<T>(includeInactive)) return found;
+    }
+    return nullptr;
+  }
+
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> found;
+    for (const auto& root : roots_) {
+      auto more = root->GetComponentsInChildren<T>(includeInactive);
+      found.insert(found.end(), more.begin(), more.end());
+    }
+    return found;
+  }
+
+  // Every object in scene order.
+  std::vector<SceneObject*> Objects(bool includeInactive = true) const;
+  const std::vector<std::shared_ptr<SceneObject>>& roots() const { return roots_; }
+
+  // The frame's component pass: first-frame and every-frame calls, in scene order, for the
+  // components that were live when the pass began.
+  void RunFramePass();
+  // Applies the destroys that are due at game time `now`.
+  void ApplyDestroys(double now);
+  // Destroys every object (a scene unload).
+  void DestroyAll();
+
+ private:
+  friend class SceneObject;
+  friend class Component;
+
+  struct PendingDestroy {
+    std::weak_ptr<SceneObject> object;
+    double dueAt;
+  };
+
+  void Activate(SceneObject& object);
+  void Deactivate(SceneObject& object);
+  void ComponentAdded(Component& component);
+  void ComponentSwitched(Component& component);
+  void AdoptRoot(std::shared_ptr<SceneObject> object);
+  void DestroyNow(SceneObject& object);
+  void RunDestroyCalls(SceneObject& object);
+  void EnableIfLive(Component& component);
+  void DisableIfLive(Component& component);
+  bool CallsHeld() const { return !started_ || buildDepth_ > 0; }
+
+  std::string name_;
+  std::vector<std::shared_ptr<SceneObject>> roots_;
+  std::vector<std::weak_ptr<SceneObject>> builtDuringBuild_;
+  std::vector<PendingDestroy> pendingDestroys_;
+  bool started_ = false;
+  int buildDepth_ = 0;
+};
+
+}  // namespace engine

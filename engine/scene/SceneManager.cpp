@@ -1,0 +1,49 @@
+#include "engine/scene/SceneManager.h"
+
+#include <stdexcept>
+
+#include "engine/Engine.h"
+
+namespace engine {
+
+SceneManager::~SceneManager() { Unload(); }
+
+void SceneManager::Register(int buildIndex, std::string name, Builder builder) {
+  entries_[buildIndex] = {std::move(name), std::move(builder)};
+}
+
+void SceneManager::Load(int buildIndex) {
+  if (!entries_.contains(buildIndex)) {
+    throw std::out_of_range("no scene with build index " + std::to_string(buildIndex));
+  }
+  pending_ = buildIndex;
+}
+
+void SceneManager::ApplyPendingLoad() {
+  if (!pending_) return;
+  int index = *pending_;
+  pending_.reset();
+  LoadNow(index);
+}
+
+void SceneManager::LoadNow(int buildIndex) {
+  const Entry& entry = entries_.at(buildIndex);
+  engine_->services().store->Save();
+  Unload();
+  active_ = std::make_unique<Scene>(entry.name);
+  activeIndex_ = buildIndex;
+  ++loadCount_;
+  Scene& scene = *active_;
+  scene.Build([&] { entry.builder(scene); });
+  scene.Start();
+}
+
+void SceneManager::Unload() {
+  if (!active_) return;
+  active_->DestroyAll();
+  engine_->routines().StopAll();
+  engine_->tweens().KillAll();
+  active_.reset();
+}
+
+}  // namespace engine

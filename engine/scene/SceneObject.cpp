@@ -1,0 +1,73 @@
+#include "engine/scene/SceneObject.h"
+
+#include <algorithm>
+
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+SceneObject::SceneObject(Scene& scene, std::string name)
+    : scene_(&scene), name_(std::move(name)), transform_(*this) {}
+
+bool SceneObject::ActiveInHierarchy() const {
+  for (const SceneObject* object = this; object != nullptr; object = object->parent_) {
+    if (!object->activeSelf_) return false;
+  }
+  return true;
+}
+
+void SceneObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  bool wasActive = ActiveInHierarchy();
+  activeSelf_ = active;
+  bool isActive = ActiveInHierarchy();
+  if (!wasActive && isActive) {
+    scene_->Activate(*this);
+  } else if (wasActive && !isActive) {
+    scene_->Deactivate(*this);
+  }
+}
+
+SceneObject& SceneObject::AddChild(std::string name) {
+  auto child = std::make_shared<SceneObject>(*scene_, std::move(name));
+  child->parent_ = this;
+  children_.push_back(child);
+  return *child;
+}
+
+void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
+  if (parent == parent_) return;
+  Vec3 worldPosition = transform_.position();
+  Quaternion worldRotation = transform_.rotation();
+  bool wasActive = ActiveInHierarchy();
+  std::shared_ptr<SceneObject> self = DetachFromParent();
+  if (parent != nullptr) {
+    parent->children_.push_back(self);
+    parent_ = parent;
+  } else {
+    scene_->AdoptRoot(self);
+  }
+  if (keepWorldPosition) {
+    transform_.SetPosition(worldPosition);
+    transform_.SetRotation(worldRotation);
+  }
+  bool isActive = ActiveInHierarchy();
+  if (!wasActive && isActive) scene_->Activate(*this);
+  if (wasActive && !isActive) scene_->Deactivate(*this);
+}
+
+std::shared_ptr<SceneObject> SceneObject::DetachFromParent() {
+  std::shared_ptr<SceneObject> self = shared_from_this();
+  auto& siblings = parent_ != nullptr ? parent_->children_ : scene_->roots_;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), self), siblings.end());
+  parent_ = nullptr;
+  return self;
+}
+
+void SceneObject::Attach(std::shared_ptr<Component> component) {
+  component->object_ = this;
+  components_.push_back(component);
+  scene_->ComponentAdded(*component);
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "engine/scene/Transform.h"
+
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+namespace {
+
+float SafeInverse(float v) { return v == 0.0f ? 0.0f : 1.0f / v; }
+
+}  // namespace
+
+Transform* Transform::parent() const {
+  SceneObject* parentObject = owner_->parent();
+  return parentObject != nullptr ? &parentObject->transform() : nullptr;
+}
+
+Vec3 Transform::position() const {
+  const Transform* up = parent();
+  return up != nullptr ? up->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vec3 position) {
+  const Transform* up = parent();
+  localPosition_ = up != nullptr ? up->InverseTransformPoint(position) : position;
+}
+
+Quaternion Transform::rotation() const {
+  const Transform* up = parent();
+  return up != nullptr ? up->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(Quaternion rotation) {
+  const Transform* up = parent();
+  localRotation_ = up != nullptr ? up->rotation().Inverse() * rotation : rotation;
+}
+
+Vec3 Transform::lossyScale() const {
+  const Transform* up = parent();
+  return up != nullptr ? Vec3::Scale(up->lossyScale(), localScale_) : localScale_;
+}
+
+Vec3 Transform::TransformPoint(Vec3 local) const {
+  return position() + rotation().Rotate(Vec3::Scale(lossyScale(), local));
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+  Vec3 unrotated = rotation().Inverse().Rotate(world - position());
+  Vec3 scale = lossyScale();
+  return {unrotated.x * SafeInverse(scale.x), unrotated.y * SafeInverse(scale.y),
+          unrotated.z * SafeInverse(scale.z)};
+}
+
+}  // namespace engine

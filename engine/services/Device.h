@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class Platform { Desktop, Android };
+
+// The languages the game tells apart; any other reported language is Other.
+enum class SystemLanguage {
+  Unknown,
+  English,
+  French,
+  German,
+  Indonesian,
+  Italian,
+  Japanese,
+  Korean,
+  Portuguese,
+  Russian,
+  Spanish,
+  Chinese,
+  Other,
+};
+
+// The device and its application settings.
+class Device {
+ public:
+  using Getenv = std::function<const char*(const char*)>;
+
+  Device() = default;
+  Device(Platform platform, SystemLanguage language) : platform_(platform), language_(language) {}
+
+  // A desktop device with the user's language taken from the locale environment.
+  static Device FromEnvironment(const Getenv& getenv);
+  // The first of LANGUAGE, LC_ALL, LC_MESSAGES and LANG that is set and not empty; "C" and
+  // "POSIX" report no language.
+  static SystemLanguage LanguageFromEnvironment(const Getenv& getenv);
+  static SystemLanguage LanguageFromCode(std::string_view localeName);
+
+  Platform platform() const { return platform_; }
+  SystemLanguage systemLanguage() const { return language_; }
+
+  int screenWidth() const { return screenWidth_; }
+  int screenHeight() const { return screenHeight_; }
+  // The window or display reports its size here.
+  void SetScreenSize(int width, int height);
+  void SetResolution(int width, int height, bool fullScreen, int refreshRate);
+  bool fullScreen() const { return fullScreen_; }
+  int refreshRate() const { return refreshRate_; }
+
+  int targetFrameRate() const { return targetFrameRate_; }
+  void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
+  int vSyncCount() const { return vSyncCount_; }
+  void SetVSyncCount(int count) { vSyncCount_ = count; }
+
+ private:
+  Platform platform_ = Platform::Desktop;
+  SystemLanguage language_ = SystemLanguage::Unknown;
+  int screenWidth_ = 1080;
+  int screenHeight_ = 2340;
+  bool fullScreen_ = false;
+  int refreshRate_ = 60;
+  int targetFrameRate_ = -1;
+  int vSyncCount_ = 1;
+};
+
+}  // namespace engine

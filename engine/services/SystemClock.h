@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/services/Clock.h"
+
+namespace engine {
+
+// The device's real local time, with the current time-zone rules.
+class SystemClock : public Clock {
+ public:
+  DateTime Now() const override;
+};
+
+}  // namespace engine

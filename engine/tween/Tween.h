@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Ease.h"
+
+namespace engine {
+
+// One running animation of a value over time. It takes its start value on its first update,
+// dies silently when its target object is destroyed, and runs its completion once at the end.
+class Tween {
+ public:
+  Tween(Ref<SceneObject> target, float duration) : target_(std::move(target)), duration_(duration) {}
+  virtual ~Tween() = default;
+
+  Tween& SetEase(Ease ease) {
+    ease_ = ease;
+    return *this;
+  }
+  Tween& SetDelay(float seconds) {
+    delay_ = seconds;
+    return *this;
+  }
+  Tween& OnComplete(std::function<void()> callback) {
+    onComplete_ = std::move(callback);
+    return *this;
+  }
+
+  SceneObject* target() const { return target_.get(); }
+  bool IsAlive() const { return alive_; }
+  void Kill() { alive_ = false; }
+  // Advances the tween; returns false once it has ended.
+  bool Advance(float deltaTime);
+
+ protected:
+  // Reads the start value from the target.
+  virtual void Begin(SceneObject& target) = 0;
+  // Writes the value at eased progress `progress` (0 at the start, 1 at the end).
+  virtual void Apply(SceneObject& target, float progress) = 0;
+  // Linear progress goes into the easing here; a shake overrides this to use its own curve.
+  virtual float Shape(float linear) const { return Evaluate(ease_, linear); }
+
+ private:
+  Ref<SceneObject> target_;
+  float duration_;
+  float delay_ = 0.0f;
+  float elapsed_ = 0.0f;
+  Ease ease_ = Ease::OutQuad;
+  bool begun_ = false;
+  bool alive_ = true;
+  std::function<void()> onComplete_;
+};
+
+}  // namespace engine

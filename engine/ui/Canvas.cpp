@@ -1,0 +1,54 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+Vec2 Canvas::ScreenMapping::ToCanvas(Vec2 screenPoint) const {
+  // A screen of no size (a minimised window) shows nothing; map one to one rather than divide.
+  if (scale <= 0.0f) return screenPoint - offset;
+  return {(screenPoint.x - offset.x) / scale, (screenPoint.y - offset.y) / scale};
+}
+
+Vec2 Canvas::ScreenMapping::ToScreen(Vec2 canvasPoint) const {
+  return {offset.x + canvasPoint.x * scale, offset.y + canvasPoint.y * scale};
+}
+
+Canvas::ScreenMapping Canvas::FitInside(Vec2 referenceResolution, Vec2 screenSize) {
+  if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return {};
+  float scale = std::max(
+      0.0f, std::min(screenSize.x / referenceResolution.x, screenSize.y / referenceResolution.y));
+  Vec2 used = referenceResolution * scale;
+  return {scale, (screenSize - used) * 0.5f};
+}
+
+Canvas::ScreenMapping Canvas::MappingFor(Vec2 screenSize) const {
+  return FitInside(referenceResolution_, screenSize);
+}
+
+Canvas::ScreenMapping Canvas::Mapping() const {
+  if (!Engine::HasCurrent()) return {};
+  const Device& device = *Engine::Current().services().device;
+  return MappingFor(
+      {static_cast<float>(device.screenWidth()), static_cast<float>(device.screenHeight())});
+}
+
+Canvas* Canvas::Of(const SceneObject& object) {
+  for (const SceneObject* at = &object; at != nullptr; at = at->parent()) {
+    if (Canvas* canvas = at->GetComponent<Canvas>()) return canvas;
+  }
+  return nullptr;
+}
+
+Canvas* Canvas::RootOf(const SceneObject& object) {
+  Canvas* root = nullptr;
+  for (const SceneObject* at = &object; at != nullptr; at = at->parent()) {
+    if (Canvas* canvas = at->GetComponent<Canvas>()) root = canvas;
+  }
+  return root;
+}
+
+}  // namespace engine

@@ -1,0 +1,248 @@
+#include "engine/ui/EventSystem.h"
+
+#include <optional>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+// A graphic that can be under a pointer this frame, with where it is.
+struct EventSystem::Target {
+  Graphic* graphic;
+  Rect rect;
+  int sortOrder;
+  Canvas::ScreenMapping mapping;
+};
+
+namespace {
+
+Vec2 CurrentScreenSize() {
+  const Device& device = GetDevice();
+  return {static_cast<float>(device.screenWidth()), static_cast<float>(device.screenHeight())};
+}
+
+}  // namespace
+
+std::vector<EventSystem::Target> EventSystem::CollectTargets(const Scene& scene, Vec2 screenSize) {
+  std::vector<Target> targets;
+  for (Graphic* graphic : scene.FindObjectsOfType<Graphic>()) {
+    if (!graphic->raycastTarget() || !graphic->IsActiveAndEnabled()) continue;
+    Canvas* canvas = Canvas::Of(graphic->object());
+    if (canvas == nullptr || !canvas->IsActiveAndEnabled()) continue;
+    std::optional<Rect> rect = RectTransform::CanvasRectOf(graphic->object());
+    // A collapsed element (scaled to nothing) cannot be pointed at.
+    if (!rect || rect->width() <= 0.0f || rect->height() <= 0.0f) continue;
+    Canvas* root = Canvas::RootOf(graphic->object());
+    targets.push_back({graphic, *rect, canvas->sortOrder(), root->MappingFor(screenSize)});
+  }
+  return targets;
+}
+
+// Scene order puts later elements later, so on a tie the later one wins.
+Graphic* EventSystem::TopMost(const std::vector<Target>& targets, Vec2 screenPoint) {
+  const Target* best = nullptr;
+  for (const Target& target : targets) {
+    if (!target.rect.Contains(target.mapping.ToCanvas(screenPoint))) continue;
+    if (best == nullptr || target.sortOrder >= best->sortOrder) best = &target;
+  }
+  return best != nullptr ? best->graphic : nullptr;
+}
+
+void EventSystem::Dispatch(Scene& scene, const Input& input) {
+  Vec2 screenSize = CurrentScreenSize();
+  deliveredThisFrame_.clear();
+  if (Dropdown* list = OpenDropdown(scene)) {
+    HandleOpenList(*list, input, screenSize);
+  } else {
+    listPress_.clear();
+    std::vector<Target> targets = CollectTargets(scene, screenSize);
+    HandleMouse(targets, input);
+    HandleTouches(targets, input);
+  }
+  UpdateButtonStates(scene);
+  underPointer_.clear();
+  hoveredByMouse_ = nullptr;
+}
+
+bool EventSystem::IsPointerOverUI(int fingerId) const {
+  return touchesOverUI_.contains(fingerId);
+}
+
+Graphic* EventSystem::Raycast(const Scene& scene, Vec2 screenPoint, Vec2 screenSize) {
+  return TopMost(CollectTargets(scene, screenSize), screenPoint);
+}
+
+Graphic* EventSystem::Raycast(const Scene& scene, Vec2 screenPoint) {
+  return Raycast(scene, screenPoint, CurrentScreenSize());
+}
+
+Button* EventSystem::ButtonFor(Graphic* element) {
+  if (element == nullptr) return nullptr;
+  for (const SceneObject* at = &element->object(); at != nullptr; at = at->parent()) {
+    for (const auto& component : at->components()) {
+      auto* button = dynamic_cast<Button*>(component.get());
+      if (button != nullptr && button->IsActiveAndEnabled()) return button;
+    }
+  }
+  return nullptr;
+}
+
+Dropdown* EventSystem::OpenDropdown(const Scene& scene) {
+  Dropdown* open = nullptr;
+  for (Dropdown* dropdown : scene.FindObjectsOfType<Dropdown>()) {
+    if (dropdown->expanded() && dropdown->IsActiveAndEnabled()) open = dropdown;
+  }
+  return open;
+}
+
+// The open list covers the whole screen: a press on an option and a release on the same one
+// select it; a press anywhere else closes the list and goes no further.
+void EventSystem::HandleOpenList(Dropdown& list, const Input& input, Vec2 screenSize) {
+  Canvas::ScreenMapping mapping = Canvas::RootOf(list.object())->MappingFor(screenSize);
+  auto handle = [&](int pointerId, Vec2 screenPoint, bool down, bool up, bool canSelect) {
+    int option = list.OptionAt(mapping.ToCanvas(screenPoint));
+    if (down) {
+      if (option < 0) {
+        list.Hide();
+        listPress_.erase(pointerId);
+      } else {
+        listPress_[pointerId] = option;
+      }
+    }
+    if (!up) return;
+    auto pressed = listPress_.find(pointerId);
+    if (pressed != listPress_.end() && canSelect && pressed->second == option) {
+      list.SetValue(option);
+      list.Hide();
+    }
+    if (pressed != listPress_.end()) listPress_.erase(pressed);
+    Release(pointerId, nullptr, false);
+  };
+
+  pointerOverUI_ = true;
+  handle(kMousePointerId, input.pointerPosition(), input.GetMouseButtonDown(0),
+         input.GetMouseButtonUp(0), true);
+  touchesOverUI_.clear();
+  std::set<int> held;
+  std::set<int> ended;
+  for (const Touch& touch : input.touches()) {
+    touchesOverUI_.insert(touch.fingerId);
+    bool over = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+    handle(touch.fingerId, touch.position, touch.phase == TouchPhase::Began, over,
+           touch.phase == TouchPhase::Ended);
+    (over ? ended : held).insert(touch.fingerId);
+  }
+  knownTouches_ = std::move(held);
+  endedLastFrame_ = std::move(ended);
+}
+
+void EventSystem::HandleMouse(const std::vector<Target>& targets, const Input& input) {
+  Graphic* top = TopMost(targets, input.pointerPosition());
+  pointerOverUI_ = top != nullptr;
+  Button* under = ButtonFor(top);
+  underPointer_[kMousePointerId] = under;
+  hoveredByMouse_ = under;
+  if (input.GetMouseButtonDown(0)) Press(kMousePointerId, under);
+  if (input.GetMouseButtonUp(0)) Release(kMousePointerId, under, true);
+}
+
+void EventSystem::HandleTouches(const std::vector<Target>& targets, const Input& input) {
+  touchesOverUI_.clear();
+  std::set<int> held;
+  std::set<int> ended;
+  for (const Touch& touch : input.touches()) {
+    int id = touch.fingerId;
+    Graphic* top = TopMost(targets, touch.position);
+    if (top != nullptr) touchesOverUI_.insert(id);
+    Button* under = ButtonFor(top);
+    underPointer_[id] = under;
+    bool known = knownTouches_.contains(id);
+    switch (touch.phase) {
+      case TouchPhase::Began:
+        if (known) Release(id, nullptr, false);
+        Press(id, under);
+        held.insert(id);
+        break;
+      case TouchPhase::Moved:
+      case TouchPhase::Stationary:
+        held.insert(id);
+        break;
+      case TouchPhase::Ended:
+        // A touch that began and ended between two frames is a whole tap; an ended touch that
+        // is still listed a frame later is the same one again.
+        if (!known && !endedLastFrame_.contains(id)) Press(id, under);
+        Release(id, under, true);
+        ended.insert(id);
+        break;
+      case TouchPhase::Canceled:
+        Release(id, under, false);
+        ended.insert(id);
+        break;
+    }
+  }
+  // A touch that vanished without ending lets go of its button without a click.
+  for (int id : knownTouches_) {
+    if (!held.contains(id) && !ended.contains(id)) Release(id, nullptr, false);
+  }
+  knownTouches_ = std::move(held);
+  endedLastFrame_ = std::move(ended);
+}
+
+void EventSystem::Press(int pointerId, Button* button) {
+  pressed_.erase(pointerId);
+  if (button == nullptr || !button->IsClickable()) return;
+  pressed_[pointerId] = Ref<Button>(button);
+  Deliver(*button, Delivery::Down);
+}
+
+void EventSystem::Release(int pointerId, Button* buttonUnderPointer, bool canClick) {
+  auto found = pressed_.find(pointerId);
+  if (found == pressed_.end()) return;
+  Ref<Button> pressed = found->second;
+  pressed_.erase(found);
+  if (Button* button = pressed.get()) Deliver(*button, Delivery::Up);
+  Button* button = pressed.get();
+  if (canClick && button != nullptr && button == buttonUnderPointer && button->IsClickable()) {
+    Deliver(*button, Delivery::Click);
+  }
+}
+
+// The backend may report one finger both as a touch and as the mouse; a button hears each kind
+// of event at most once a frame, so such a tap clicks once.
+void EventSystem::Deliver(Button& button, Delivery delivery) {
+  if (!deliveredThisFrame_.insert({&button, delivery}).second) return;
+  switch (delivery) {
+    case Delivery::Down:
+      button.onPointerDown.Invoke();
+      break;
+    case Delivery::Up:
+      button.onPointerUp.Invoke();
+      break;
+    case Delivery::Click:
+      button.onClick.Invoke();
+      break;
+  }
+}
+
+void EventSystem::UpdateButtonStates(const Scene& scene) {
+  for (Button* button : scene.FindObjectsOfType<Button>()) {
+    bool pressedAndOver = false;
+    for (const auto& [pointerId, pressed] : pressed_) {
+      auto under = underPointer_.find(pointerId);
+      if (pressed.get() == button && under != underPointer_.end() && under->second == button) {
+        pressedAndOver = true;
+      }
+    }
+    button->SetPressed(pressedAndOver);
+    button->SetHovered(button == hoveredByMouse_);
+  }
+}
+
+}  // namespace engine

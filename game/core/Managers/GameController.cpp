@@ -1,0 +1,410 @@
+#include "game/core/Managers/GameController.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+#include "engine/Engine.h"
+#include "game/core/Config/ConfigLoader.h"
+#include "game/core/Managers/CurrencyManager.h"
+#include "game/core/Managers/GameManager.h"
+#include "game/core/Managers/SingleInstance.h"
+#include "game/core/Managers/UpgradeManager.h"
+#include "game/core/StoredValues.h"
+#include "game/floor/Fabric.h"
+#include "game/UI/IconPanel.h"
+
+namespace game {
+namespace {
+
+constexpr double kFirstStartCoins = static_cast<double>(0.65f);
+constexpr float kWorldRankStart = 7.8881265e9f;
+constexpr int kAndroidWidth = 720;
+constexpr int kRefreshRate = 60;
+constexpr float kCandiesRevealSeconds = 300.0f;
+constexpr float kFactoriesRevealSeconds = 600.0f;
+
+// Tap meter.
+constexpr float kTapFill = 0.75f;
+constexpr float kTapMeterMax = 1.5f;
+constexpr float kTapDrainPerSecond = 0.4f;
+constexpr float kTapMeterRest = -1.0f;
+constexpr float kLightHapticMeter = 0.7f;
+
+// Power bar.
+constexpr float kPowerBarSpeed = 0.2f;
+constexpr float kPowerBarRestBand = 0.001f;
+constexpr float kPowerBarShadowLead = 0.03f;
+
+void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
+  if (engine::SceneObject* target = object.get()) target->SetActive(shown);
+}
+
+int ClampMap(int map) { return std::clamp(map, 1, GameController::kMapCount); }
+
+}  // namespace
+
+engine::Ref<GameController> GameController::instance;
+
+// Keys and stored doubles.
+
+std::string GameController::StrWithMap(std::string_view key) const {
+  return game::StrWithMapID(key, mapID);
+}
+
+std::string GameController::StrWithMapID(std::string_view key, int id) {
+  return game::StrWithMapID(key, id);
+}
+
+void GameController::WriteStoredDouble(std::string_view key, double value) {
+  game::WriteStoredDouble(key, value);
+}
+
+double GameController::ReadStoredDouble(std::string_view key, double defaultValue) {
+  return game::ReadStoredDouble(key, defaultValue);
+}
+
+engine::AnalyticsProperties GameController::PropertyTrio() const {
+  return {{"Map", mapID},
+          {"ElapsedTime", GameManager::ElapsedTimeFromStart()},
+          {"CohortName", currentCohort}};
+}
+
+// Registration and the staged reveal.
+
+void GameController::CreateInstance() { RegisterSingleInstance(instance, *this); }
+
+void GameController::SetChillStart() {
+  if (!baseConfig.betterOnboard || settedChill) return;
+  settedChill = true;
+  HideRevealedButtons();
+}
+
+void GameController::HideRevealedButtons() {
+  Show(candiesButton, false);
+  Show(upgradesButton, false);
+  Show(factoriesButton, false);
+  StartRoutine(ButtonOpen(candiesButton, kCandiesRevealSeconds));
+  StartRoutine(ButtonOpen(factoriesButton, kFactoriesRevealSeconds));
+}
+
+engine::Routine GameController::ButtonOpen(engine::Ref<engine::SceneObject> obj, float first) {
+  co_await engine::WaitSeconds{first};
+  Show(obj, true);
+}
+
+// Creation.
+
+void GameController::OnCreate() {
+  isAndroid = engine::GetDevice().platform() == engine::Platform::Android;
+  candyLevelsOfMaps.fill(0);
+  CreateInstance();
+  SetDisplay();
+  ReadMaps();
+  SetMapText();
+  FetchConfigs();
+  engine::Store& store = engine::GetStore();
+  spinCharSkinID = store.GetInt("SpinCharSkinID", 0);
+  bladeSkinID = store.GetInt("BladeSkinID", 0);
+  showCandiesBlack = store.GetInt("ShowCandiesBlack", 0) == 1;
+  currentCohort = engine::GetRemoteConfig().cohortName();
+}
+
+void GameController::SetDisplay() {
+  engine::Device& device = engine::GetDevice();
+  int height = device.screenHeight();
+  int width = device.screenWidth();
+  device.SetVSyncCount(0);
+  device.SetTargetFrameRate(kRefreshRate);
+  if (isAndroid) {
+    // Phones render at 720 pixels wide, keeping the screen's shape.
+    float ratio = static_cast<float>(height) / static_cast<float>(width);
+    device.SetResolution(kAndroidWidth, static_cast<int>(ratio * static_cast<float>(kAndroidWidth)),
+                         true, kRefreshRate);
+  } else {
+    device.SetResolution(device.screenWidth(), device.screenHeight(), true, kRefreshRate);
+  }
+}
+
+void GameController::ReadMaps() {
+  engine::Store& store = engine::GetStore();
+  // The save is outside input: a map number outside the twelve maps would index past the
+  // scene's lists.
+  maxMapID = ClampMap(store.GetInt("MaxMapID", 1));
+  mapID = std::min(ClampMap(store.GetInt("MapID", 1)), maxMapID);
+}
+
+void GameController::SetMapText() {
+  if (engine::Text* label = mapText.get()) {
+    label->SetText(fmt::format("{} {}", engine::GetLocalization().GetString("Table", "UI.Factory"),
+                               mapID));
+  }
+}
+
+void GameController::FetchConfigs() {
+  const engine::RemoteConfig& remote = engine::GetRemoteConfig();
+  baseConfig = ConfigLoader::LoadSpinBaseConfig(remote);
+  amountConfig = ConfigLoader::LoadAmountConfig(remote);
+  adConfig = ConfigLoader::LoadAdConfig(remote);
+}
+
+// Start-up.
+
+void GameController::OnFirstFrame() {
+  engine::Store& store = engine::GetStore();
+  engine::GetAnalytics().GameInteractable();
+  engine::GetAds().ShowBanner();
+  combineUpgradeState = store.GetInt(StrWithMap("CombineUpgradeState"), 0);
+  autoSellActive = store.GetInt(StrWithMap("AutoSellActive"), 0) == 1;
+  firstStart = store.GetInt("IsFirstStart", 1);
+  candyLevel = std::clamp(store.GetInt(StrWithMap("CandyLevel"), 1), 1, 3);
+  SendLevelEvents();
+  SendLaunchEvents();
+  SetCandyLevel(candyLevel);
+  if (firstStart == 1) {
+    SetFirstRunDefaults();
+  } else {
+    ContinueLaterStart();
+  }
+  // With the shop switched on, the skin states are seeded here once per installation.
+  richestCount = store.GetFloat("WorldRank", kWorldRankStart);
+  RebuildCapacity();
+  RestoreSpinners();
+  IsFullCheck();
+  RestoreLineValues();
+  SetFloorMaterial();
+  ReadCandyLevelsOfMaps();
+  // Then, as their parts arrive: the warehouse stack, offline income with the daily reward, the
+  // auto-tap at start, the spinner and blade skins.
+  SetCombineUpgradeAmount();
+  if (baseConfig.combineUpgrade) {
+    Show(upgradesButton, false);
+    Show(candiesButton, false);
+    Show(combineUpgradeButton, true);
+  }
+  // With hourly tasks switched on and the new-task hint not yet shown, the hint starts here.
+}
+
+void GameController::SendLevelEvents() {
+  engine::Store& store = engine::GetStore();
+  engine::Analytics& analytics = engine::GetAnalytics();
+  if (store.GetInt("StartLevel", 0) == maxMapID) {
+    analytics.CustomEvent(fmt::format("ContinueLevel_{}", mapID), {});
+    return;
+  }
+  analytics.LevelStarted(fmt::format("LevelID_{}", maxMapID), PropertyTrio());
+  analytics.CustomEvent(fmt::format("StartLevel_{}", maxMapID),
+                        {{"Map", mapID}, {"ElapsedTime", GameManager::ElapsedTimeFromStart()}});
+  store.SetInt("StartLevel", maxMapID);
+}
+
+void GameController::SendLaunchEvents() {
+  engine::Store& store = engine::GetStore();
+  int launch = store.GetInt("SessionNumber", 0);
+  int sent = store.GetInt("EventSendedSessionNumber", 0);
+  if (launch > 9 || sent >= launch) return;
+  engine::Analytics& analytics = engine::GetAnalytics();
+  analytics.CustomEvent(fmt::format("SessionStart_{}", launch), PropertyTrio());
+  store.SetInt("EventSendedSessionNumber", launch);
+  if (launch <= 4) {
+    analytics.CustomEvent(fmt::format("SessionStart_{}_Map_{}", launch, maxMapID), PropertyTrio());
+  }
+}
+
+void GameController::SetFirstRunDefaults() {
+  engine::Store& store = engine::GetStore();
+  WriteStoredDate("FirstVisit", engine::GetClock().Now());
+  store.SetInt(StrWithMap("CandyLevel"), 1);
+  if (CurrencyManager* currency = CurrencyManager::instance.get()) currency->Add(kFirstStartCoins);
+  store.SetInt("IsFirstStart", 0);
+  store.SetFloat("WorldRank", kWorldRankStart);
+  Show(spinnerArrow, true);
+  UpgradeManager::RefreshEveryting();
+  if (baseConfig.betterOnboard) HideRevealedButtons();
+  // The first-start auto-sell offer timer starts here, and the first candy slot's keys are
+  // stored, once the candy slots and the auto-sell offer exist.
+}
+
+void GameController::ContinueLaterStart() {
+  // The later-start auto-sell step runs here once the auto-sell offer exists.
+  // On a later start the line runs from the first frame, without waiting for a first spinner.
+  Fabric* line = fabric.get();
+  if (line != nullptr && !line->started) line->started = true;
+}
+
+void GameController::RebuildCapacity() {
+  // The bought capacity is rebuilt here from the AddCapacity upgrade's level once the line
+  // holds a part limit.
+}
+
+void GameController::RestoreSpinners() {
+  // The saved spinners come back here, highest level first, into the first free slots.
+}
+
+void GameController::IsFullCheck() {
+  // Offers the full merge when every slot is filled and a pair exists, once spinners exist.
+}
+
+void GameController::RestoreLineValues() {
+  if (Fabric* line = fabric.get()) {
+    line->RestoreStartValues();
+    line->SetBoxNumbers();
+  }
+}
+
+void GameController::SetFloorMaterial() {
+  engine::ShapeRenderer* floor = planeMR.get();
+  if (floor == nullptr || static_cast<int>(planeMats.size()) < kMapCount) return;
+  int entry = mapID - 1;
+  if (baseConfig.spaceLevelOnTwoEnabled) {
+    // Maps 2 and 5 swap their floors.
+    if (mapID == 2) entry = 4;
+    if (mapID == 5) entry = 1;
+  }
+  floor->SetSharedMaterial(planeMats[entry]);
+}
+
+void GameController::ReadCandyLevelsOfMaps() {
+  for (int map = 1; map <= kMapCount; ++map) {
+    int stored = engine::GetStore().GetInt(StrWithMapID("CandyLevel", map), 0);
+    // A map never opened reads 0; an opened one holds a candy level of 1 to 3.
+    candyLevelsOfMaps[map - 1] = stored == 0 ? 0 : std::clamp(stored, 1, 3);
+  }
+}
+
+// Maps and candy progression.
+
+void GameController::SetCandyLevel(int candyLevel_) {
+  // The upgrade hint, the candy price label and the hiding of the finished progress panel come
+  // with the candy progression.
+  candyLevel = candyLevel_;
+}
+
+void GameController::SetCombineUpgradeAmount() {
+  // The price of the next combined-upgrade step is set here with the candy progression.
+}
+
+void GameController::AddMapIncomes() {
+  // The other maps' income is credited here once maps open; until then only the timer resets.
+  addIncomeTimer = 2.0f;
+}
+
+void GameController::UpdateProgressPanel() {
+  // The next-candy or next-factory panel is brought up to date here with the candy progression.
+}
+
+// Every frame.
+
+void GameController::OnFrame() {
+  UpdateFillTruckButton();
+  CopyWindBoostToLine();
+  StampLastVisit();
+  AdvanceTimers();
+  if (richestTimer < 0.0f) StepWorldRank();
+  UpdateProgressPanel();
+  // The over-the-interface test is used by the tap registration only.
+  bool overInterface = IsPointerOverInterface();
+  UpdatePowerBar();
+  Fabric* line = fabric.get();
+  if (line != nullptr && line->fullWarn) return;
+  if (!overInterface && engine::GetInput().GetMouseButtonDown(0)) RegisterTap();
+  Show(sellArrow, false);
+  if (autoTapActive) {
+    KeepAutoTapBoost();
+    return;
+  }
+  DecayTapMeter();
+}
+
+void GameController::UpdateFillTruckButton() {
+  // The fill-truck button follows the camera here once the truck exists.
+}
+
+void GameController::CopyWindBoostToLine() {
+  if (Fabric* line = fabric.get()) line->windBoost = windBoost;
+}
+
+void GameController::StampLastVisit() { WriteStoredDate("LastVisit", engine::GetClock().Now()); }
+
+void GameController::AdvanceTimers() {
+  float dt = engine::GetTime().deltaTime;
+  addIncomeTimer -= dt;
+  richestTimer -= dt;
+  if (addIncomeTimer < 0.0f) AddMapIncomes();
+}
+
+void GameController::StepWorldRank() {
+  // The world rank falls here once the world-rank counter exists; until then it waits 3 s.
+  richestTimer = 3.0f;
+}
+
+bool GameController::IsPointerOverInterface() const {
+  const engine::EventSystem& events = engine::GetEventSystem();
+  if (events.IsPointerOverUI()) return true;
+  const auto& touches = engine::GetInput().touches();
+  return !touches.empty() && touches.front().phase == engine::TouchPhase::Began &&
+         events.IsPointerOverUI(touches.front().fingerId);
+}
+
+void GameController::UpdatePowerBar() {
+  Fabric* line = fabric.get();
+  engine::Image* bar = powerBar.get();
+  if (line == nullptr || bar == nullptr) return;
+  float period = line->cutTimerBase;
+  if (line->tapBoost) period = period - period / 3.0f;
+  if (windBoost) period = period / static_cast<float>(instance->windBoostLevel + 1);
+  float target = line->fullWarn ? 0.0f : 0.5f - period / 3.0f;
+  float step = kPowerBarSpeed * engine::GetTime().deltaTime;
+  auto move = [&](float by) {
+    float fill = bar->fillAmount();
+    float green = std::clamp(2.0f * fill, 0.0f, 1.0f);
+    bar->SetColor({1.0f - green, green, 0.0f, 1.0f});
+    bar->SetFillAmount(fill + by);
+    if (engine::Image* shadow = powerBarBlack.get()) {
+      shadow->SetFillAmount(bar->fillAmount() + kPowerBarShadowLead);
+    }
+  };
+  if (bar->fillAmount() > target + kPowerBarRestBand) move(-step);
+  if (bar->fillAmount() < target - kPowerBarRestBand) move(step);
+}
+
+void GameController::RegisterTap() {
+  ++tapCount;
+  tapTimer = std::min(tapTimer + kTapFill, kTapMeterMax);
+  if (!IconPanel::VibrationMuted()) PlayTapHaptic();
+}
+
+void GameController::PlayTapHaptic() {
+  engine::Haptics& haptics = engine::GetHaptics();
+  bool lowMeter = tapTimer <= kLightHapticMeter;
+  if (isAndroid) {
+    if (lowMeter) haptics.Play(engine::HapticPreset::LightImpact);
+  } else {
+    haptics.Play(lowMeter ? engine::HapticPreset::HeavyImpact : engine::HapticPreset::LightImpact);
+  }
+}
+
+void GameController::KeepAutoTapBoost() {
+  // Auto-tap keeps the boost on here once the auto-tap offer exists.
+}
+
+void GameController::DecayTapMeter() {
+  float dt = engine::GetTime().deltaTime;
+  Show(autoTapActiveObj, false);
+  tapTimer -= kTapDrainPerSecond * dt;
+  if (tapTimer < 0.0f) {
+    tapCount = 0;
+    if (tapTimer < kTapMeterRest) {
+      if (showSpeedUpTimer <= 0.0f) Show(speedUpAnim, true);
+      tapTimer = kTapMeterRest;
+    }
+  } else {
+    Show(speedUpAnim, false);
+  }
+  tapBoost = tapCount > 1;
+  if (Fabric* line = fabric.get()) line->tapBoost = tapBoost;
+  if (engine::Slider* meter = slider.get()) meter->SetValue(tapTimer > 0.8f ? 1.0f : tapTimer / 0.9f);
+  showSpeedUpTimer -= dt;
+  if (showSpeedUpTimer <= 0.0f) showSpeedUpTimer = 0.0f;
+}
+
+}  // namespace game

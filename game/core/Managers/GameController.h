@@ -1,0 +1,170 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/loop/Routine.h"
+#include "engine/render/Material.h"
+#include "engine/services/Analytics.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/core/Config/Config.h"
+
+namespace game {
+
+class Fabric;
+class SpinnerPlace;
+
+// The hub of the game scene: the current and highest map, the configuration records, the boost
+// flags, the links to the line and the interface, and the scene's ordered start-up and frame.
+class GameController : public engine::Component {
+ public:
+  static constexpr int kMapCount = 12;
+
+  static engine::Ref<GameController> instance;
+
+  // Scene links, set by the scene builder.
+  std::vector<engine::Ref<SpinnerPlace>> spinnerPlaces;
+  std::vector<std::shared_ptr<engine::Material>> planeMats;
+  engine::Ref<engine::ShapeRenderer> planeMR;
+  engine::Ref<Fabric> fabric;
+  engine::Template particle;
+  engine::Ref<engine::Slider> slider;
+  engine::Ref<engine::SceneObject> spinnerArrow;
+  engine::Ref<engine::SceneObject> sellArrow;
+  engine::Ref<engine::SceneObject> mergeArrow;
+  engine::Ref<engine::SceneObject> upgradeArrow;
+  engine::Ref<engine::SceneObject> candyArrow;
+  engine::Ref<engine::SceneObject> factoryArrow;
+  engine::Ref<engine::SceneObject> speedUpAnim;
+  engine::Ref<engine::SceneObject> autoSellButton;
+  engine::Ref<engine::Text> candyNeedText;
+  engine::Ref<engine::Slider> candyNeedSlider;
+  engine::Ref<engine::Image> powerBar;
+  engine::Ref<engine::Image> powerBarBlack;
+  engine::Ref<engine::SceneObject> changeCandyButton;
+  engine::Ref<engine::SceneObject> changeMapButton;
+  engine::Ref<engine::Text> nextCandyText;
+  engine::Ref<engine::Text> mapText;
+  engine::Ref<engine::Text> incomeTextUI;
+  engine::Ref<engine::SceneObject> fullMergeObj;
+  engine::Ref<engine::SceneObject> autoSellActiveText;
+  engine::Template platBoxPrefab;
+  engine::Ref<engine::SceneObject> keepItObj;
+  engine::Ref<engine::SceneObject> autoTapActiveObj;
+  engine::Ref<engine::SceneObject> fillTruckButton;
+  engine::Ref<engine::SceneObject> factoriesButton;
+  engine::Ref<engine::SceneObject> candiesButton;
+  engine::Ref<engine::SceneObject> upgradesButton;
+  engine::Ref<engine::SceneObject> combineUpgradeButton;
+  engine::Ref<engine::SceneObject> blackCandies;
+  engine::Ref<engine::SceneObject> newTaskObj;
+  engine::Ref<engine::SceneObject> taskCompletedObj;
+
+  // State.
+  int startLevel = 1;
+  int tapCount = 0;
+  float tapTimer = 0.0f;
+  bool tapBoost = false;
+  bool windBoost = false;
+  bool mergeArrowCompleted = false;
+  int firstStart = 0;
+  int firstAdd = 0;
+  float showSpeedUpTimer = 10.0f;
+  bool autoSellActive = false;
+  bool mergeLocked = false;
+  std::array<float, 5> candyNeeds{1500.0f, 3e5f, 4.5e8f, 6e10f, 1.2e17f};
+  int candyLevel = 1;
+  int mapID = 1;
+  int maxMapID = 1;
+  float addIncomeTimer = 1.0f;
+  std::array<int, kMapCount> candyLevelsOfMaps{};
+  bool isAndroid = false;
+  float richestCount = 7.8881265e9f;
+  float richestTimer = 1.0f;
+  bool autoTapActive = false;
+  Config::SpinBaseConfig baseConfig;
+  Config::AmountConfig amountConfig;
+  Config::AdConfig adConfig;
+  int spinCharSkinID = 0;
+  int bladeSkinID = 0;
+  int spinCharSkinIDNextToUnlock = 0;
+  std::string currentCohort = "Default";
+  int windBoostLevel = 0;
+  bool showCandiesBlack = false;
+  bool settedChill = false;
+  int combineUpgradeState = 0;
+  double combineUpgradeAmount = 0.0;
+
+  // Registration: the first live controller of a scene is the instance; a second destroys its
+  // own object.
+  void CreateInstance();
+  void SetChillStart();
+  engine::Routine ButtonOpen(engine::Ref<engine::SceneObject> obj, float first);
+
+  // Keys and stored doubles.
+  std::string StrWithMap(std::string_view key) const;
+  static std::string StrWithMapID(std::string_view key, int id);
+  static void WriteStoredDouble(std::string_view key, double value);
+  static double ReadStoredDouble(std::string_view key, double defaultValue);
+
+  // The analytics trio sent with most events: "Map", "ElapsedTime", "CohortName".
+  engine::AnalyticsProperties PropertyTrio() const;
+
+  // Maps and candy progression.
+  void SetCandyLevel(int candyLevel_);
+  void SetCombineUpgradeAmount();
+  void AddMapIncomes();
+  void UpdateProgressPanel();
+
+  // Spinner economy.
+  void IsFullCheck();
+
+ protected:
+  void OnCreate() override;
+  void OnFirstFrame() override;
+  void OnFrame() override;
+
+ private:
+  // Creation steps.
+  void SetDisplay();
+  void ReadMaps();
+  void SetMapText();
+  void FetchConfigs();
+
+  // Start-up steps.
+  void SendLevelEvents();
+  void SendLaunchEvents();
+  void SetFirstRunDefaults();
+  void ContinueLaterStart();
+  void HideRevealedButtons();
+  void SetFloorMaterial();
+  void ReadCandyLevelsOfMaps();
+  void RebuildCapacity();
+  void RestoreSpinners();
+  void RestoreLineValues();
+
+  // Frame steps.
+  void UpdateFillTruckButton();
+  void CopyWindBoostToLine();
+  void StampLastVisit();
+  void AdvanceTimers();
+  void StepWorldRank();
+  bool IsPointerOverInterface() const;
+  void UpdatePowerBar();
+  void RegisterTap();
+  void PlayTapHaptic();
+  void DecayTapMeter();
+  void KeepAutoTapBoost();
+};
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#include "game/core/StoredValues.h"
+
+#include <fmt/format.h>
+
+#include "engine/Engine.h"
+#include "engine/text/NumberText.h"
+#include "engine/text/StoredDate.h"
+
+namespace game {
+
+std::string StrWithMapID(std::string_view key, int id) { return fmt::format("{}_{}", key, id); }
+
+void WriteStoredDouble(std::string_view key, double value) {
+  engine::GetStore().SetString(key, engine::FormatG17(value));
+}
+
+double ReadStoredDouble(std::string_view key, double defaultValue) {
+  std::string text = engine::GetStore().GetString(key, "-");
+  if (text == "-") return defaultValue;
+  if (auto value = engine::ParseInvariantDouble(text)) return *value;
+  engine::GetLog().WarningOnce(
+      key, fmt::format("The stored number {} is not a number (\"{}\"); using {}", key, text,
+                       engine::FormatG17(defaultValue)));
+  return defaultValue;
+}
+
+void WriteStoredDate(std::string_view key, const engine::DateTime& localTime) {
+  engine::GetStore().SetString(key, engine::EncodeStoredDate(localTime));
+}
+
+std::optional<engine::DateTime> ReadStoredDate(std::string_view key) {
+  std::string text = engine::GetStore().GetString(key, "");
+  if (text.empty()) return std::nullopt;
+  if (auto date = engine::DecodeStoredDate(text)) return date;
+  engine::GetLog().WarningOnce(
+      key, fmt::format("The stored date {} is not a date (\"{}\"); treating it as none", key, text));
+  return std::nullopt;
+}
+
+}  // namespace game

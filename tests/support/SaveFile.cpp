@@ -1,0 +1,58 @@
+#include "tests/support/SaveFile.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace testing_support {
+namespace {
+
+class Database {
+ public:
+  explicit Database(const std::filesystem::path& file) {
+    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+      std::string message = sqlite3_errmsg(db_);
+      sqlite3_close(db_);
+      throw std::runtime_error("cannot open " + file.string() + ": " + message);
+    }
+  }
+  ~Database() { sqlite3_close(db_); }
+  sqlite3* get() const { return db_; }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+  const unsigned char* text = sqlite3_column_text(statement, column);
+  return text != nullptr ? reinterpret_cast<const char*>(text) : "";
+}
+
+}  // namespace
+
+std::optional<std::map<std::string, SavedEntry>> ReadSaveFile(const std::filesystem::path& file) {
+  if (!std::filesystem::exists(file)) return std::nullopt;
+  Database db(file);
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db.get(), "SELECT key, kind, value FROM entries", -1, &statement,
+                         nullptr) != SQLITE_OK) {
+    throw std::runtime_error(sqlite3_errmsg(db.get()));
+  }
+  std::map<std::string, SavedEntry> entries;
+  while (sqlite3_step(statement) == SQLITE_ROW) {
+    entries[ColumnText(statement, 0)] = {ColumnText(statement, 1), ColumnText(statement, 2)};
+  }
+  sqlite3_finalize(statement);
+  return entries;
+}
+
+std::string IntegrityCheck(const std::filesystem::path& file) {
+  Database db(file);
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(db.get(), "PRAGMA integrity_check", -1, &statement, nullptr);
+  std::string result = sqlite3_step(statement) == SQLITE_ROW ? ColumnText(statement, 0) : "";
+  sqlite3_finalize(statement);
+  return result;
+}
+
+}  // namespace testing_support
