@@ -1,6 +1,7 @@
 // The store's cost per frame for the game's per-frame "LastVisit" stamp: the flush policy
 // (one transaction a second) against writing every change straight through to SQLite.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <chrono>
@@ -40,6 +41,7 @@ class BenchStore {
   }
 
   engine::Store& store() { return *store_; }
+  const std::filesystem::path& folder() const { return folder_; }
 
  private:
   std::filesystem::path folder_;
@@ -98,6 +100,42 @@ void BM_StampPerFrameWithoutFlush(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StampPerFrameWithoutFlush)->Name("StampPerFrame/FrameWithoutFlush");
+
+// Writing through without the store at all: SQLite as it comes (rollback journal, full sync),
+// one autocommitted statement per write. This is what a save of every change costs a game that
+// keeps no values in memory.
+class PlainSqlite {
+ public:
+  explicit PlainSqlite(const std::filesystem::path& file) {
+    sqlite3_open(file.c_str(), &db_);
+    sqlite3_exec(db_, "CREATE TABLE entries(key TEXT PRIMARY KEY, kind TEXT, value)", nullptr,
+                 nullptr, nullptr);
+    sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO entries VALUES(?1, 'string', ?2)", -1, &put_,
+                       nullptr);
+  }
+  ~PlainSqlite() {
+    sqlite3_finalize(put_);
+    sqlite3_close(db_);
+  }
+  void Put(std::string_view key, std::string_view value) {
+    sqlite3_bind_text(put_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_text(put_, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+    sqlite3_step(put_);
+    sqlite3_reset(put_);
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* put_ = nullptr;
+};
+
+void BM_StampPerFramePlainSqlite(benchmark::State& state) {
+  BenchStore folder;
+  PlainSqlite plain(folder.folder() / "plain.sqlite");
+  Stamp stamp;
+  for (auto _ : state) plain.Put("LastVisit", stamp.Next());
+}
+BENCHMARK(BM_StampPerFramePlainSqlite)->Name("StampPerFrame/PlainSqliteWriteThrough");
 
 // Both policies in alternating batches of ten seconds of frames, each on its own file, and the
 // ratio of their costs per frame.

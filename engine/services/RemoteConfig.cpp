@@ -15,6 +15,67 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// JSON has no words for the values that are not numbers, but a hand-written or a careless
+// remote file may still hold NaN or Infinity. They are read as those doubles (so the field's
+// reader refuses them as not finite) rather than failing the whole file: each bare word is
+// turned into a marked string first. The mark as the JSON text writes it, and as the parsed
+// string holds it:
+constexpr std::string_view kNonFiniteMarkJson = "\\u0000non-finite:";
+constexpr std::string_view kNonFiniteMark{"\0non-finite:", 12};
+
+struct NonFiniteWord {
+  std::string_view word;
+  double value;
+};
+const NonFiniteWord kNonFiniteWords[] = {
+    {"-Infinity", -std::numeric_limits<double>::infinity()},
+    {"Infinity", std::numeric_limits<double>::infinity()},
+    {"NaN", std::numeric_limits<double>::quiet_NaN()},
+};
+
+std::string MarkNonFiniteWords(std::string_view text) {
+  std::string marked;
+  marked.reserve(text.size());
+  bool inString = false;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    char c = text[at];
+    if (inString) {
+      marked += c;
+      if (c == '\\' && at + 1 < text.size()) {
+        marked += text[++at];
+      } else if (c == '"') {
+        inString = false;
+      }
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+      marked += c;
+      continue;
+    }
+    bool replaced = false;
+    for (const auto& nonFinite : kNonFiniteWords) {
+      if (text.substr(at, nonFinite.word.size()) == nonFinite.word) {
+        marked += fmt::format("\"{}{}\"", kNonFiniteMarkJson, nonFinite.word);
+        at += nonFinite.word.size() - 1;
+        replaced = true;
+        break;
+      }
+    }
+    if (!replaced) marked += c;
+  }
+  return marked;
+}
+
+// The double of a marked word, if `text` is one.
+std::optional<double> NonFiniteOf(const std::string& text) {
+  if (text.compare(0, kNonFiniteMark.size(), kNonFiniteMark) != 0) return std::nullopt;
+  for (const auto& nonFinite : kNonFiniteWords) {
+    if (text.substr(kNonFiniteMark.size()) == nonFinite.word) return nonFinite.value;
+  }
+  return std::nullopt;
+}
+
 RemoteConfigItem::Value ValueOf(const Json& json) {
   switch (json.type()) {
     case Json::value_t::boolean:
@@ -31,8 +92,11 @@ RemoteConfigItem::Value ValueOf(const Json& json) {
     }
     case Json::value_t::number_float:
       return json.get<double>();
-    case Json::value_t::string:
-      return json.get<std::string>();
+    case Json::value_t::string: {
+      std::string text = json.get<std::string>();
+      if (auto nonFinite = NonFiniteOf(text)) return *nonFinite;
+      return text;
+    }
     default:
       return RemoteConfigItem::Unusable{json.type_name()};
   }
@@ -88,7 +152,7 @@ RemoteConfig::RemoteConfig(const std::filesystem::path& file, Log& log) : Remote
 }
 
 RemoteConfig RemoteConfig::FromJson(std::string_view text, std::string_view source, Log& log) {
-  const Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  const Json root = Json::parse(MarkNonFiniteWords(text), nullptr, /*allow_exceptions=*/false);
   if (root.is_discarded() || !root.is_object()) {
     log.Warning(fmt::format(
         "Remote config {} is not a JSON object; every record keeps its defaults", source));

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
@@ -49,6 +51,26 @@ Canvas* Canvas::RootOf(const SceneObject& object) {
     if (Canvas* canvas = at->GetComponent<Canvas>()) root = canvas;
   }
   return root;
+}
+
+std::vector<Graphic*> Canvas::GraphicsInDrawOrder(const Scene& scene) {
+  struct Drawn {
+    Graphic* graphic;
+    int sortOrder;
+  };
+  std::vector<Drawn> drawn;
+  for (Graphic* graphic : scene.FindObjectsOfType<Graphic>()) {
+    if (!graphic->IsActiveAndEnabled()) continue;
+    Canvas* canvas = Of(graphic->object());
+    if (canvas == nullptr || !canvas->IsActiveAndEnabled()) continue;
+    drawn.push_back({graphic, canvas->sortOrder()});
+  }
+  std::stable_sort(drawn.begin(), drawn.end(),
+                   [](const Drawn& a, const Drawn& b) { return a.sortOrder < b.sortOrder; });
+  std::vector<Graphic*> ordered;
+  ordered.reserve(drawn.size());
+  for (const Drawn& entry : drawn) ordered.push_back(entry.graphic);
+  return ordered;
 }
 
 }  // namespace engine

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {
 
+class Graphic;
+class Scene;
 class SceneObject;
 
 // The root of an interface tree. Its elements are laid out in canvas pixels of the reference
@@ -45,6 +49,11 @@ class Canvas : public Component {
   static Canvas* Of(const SceneObject& object);
   // The outermost canvas above an element, whose reference resolution lays it out.
   static Canvas* RootOf(const SceneObject& object);
+
+  // Every graphic to draw, back to front: active and enabled, under an active and enabled
+  // canvas, ordered by their canvases' sort orders and, within one order, by scene order. Hit
+  // tests take the last one under a pointer, so what is drawn on top is what is hit.
+  static std::vector<Graphic*> GraphicsInDrawOrder(const Scene& scene);
 
  private:
   Vec2 referenceResolution_{1080.0f, 2340.0f};

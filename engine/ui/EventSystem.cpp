@@ -17,7 +17,6 @@ namespace engine {
 struct EventSystem::Target {
   Graphic* graphic;
   Rect rect;
-  int sortOrder;
   Canvas::ScreenMapping mapping;
 };
 
@@ -32,27 +31,23 @@ Vec2 CurrentScreenSize() {
 
 std::vector<EventSystem::Target> EventSystem::CollectTargets(const Scene& scene, Vec2 screenSize) {
   std::vector<Target> targets;
-  for (Graphic* graphic : scene.FindObjectsOfType<Graphic>()) {
-    if (!graphic->raycastTarget() || !graphic->IsActiveAndEnabled()) continue;
-    Canvas* canvas = Canvas::Of(graphic->object());
-    if (canvas == nullptr || !canvas->IsActiveAndEnabled()) continue;
+  for (Graphic* graphic : Canvas::GraphicsInDrawOrder(scene)) {
+    if (!graphic->raycastTarget()) continue;
     std::optional<Rect> rect = RectTransform::CanvasRectOf(graphic->object());
     // A collapsed element (scaled to nothing) cannot be pointed at.
     if (!rect || rect->width() <= 0.0f || rect->height() <= 0.0f) continue;
     Canvas* root = Canvas::RootOf(graphic->object());
-    targets.push_back({graphic, *rect, canvas->sortOrder(), root->MappingFor(screenSize)});
+    targets.push_back({graphic, *rect, root->MappingFor(screenSize)});
   }
   return targets;
 }
 
-// Scene order puts later elements later, so on a tie the later one wins.
+// The targets come back to front, so the last one under the point is on top.
 Graphic* EventSystem::TopMost(const std::vector<Target>& targets, Vec2 screenPoint) {
-  const Target* best = nullptr;
-  for (const Target& target : targets) {
-    if (!target.rect.Contains(target.mapping.ToCanvas(screenPoint))) continue;
-    if (best == nullptr || target.sortOrder >= best->sortOrder) best = &target;
+  for (auto target = targets.rbegin(); target != targets.rend(); ++target) {
+    if (target->rect.Contains(target->mapping.ToCanvas(screenPoint))) return target->graphic;
   }
-  return best != nullptr ? best->graphic : nullptr;
+  return nullptr;
 }
 
 void EventSystem::Dispatch(Scene& scene, const Input& input) {

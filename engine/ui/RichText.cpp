@@ -136,18 +136,18 @@ class Parser {
             italic_ > 0};
   }
 
-  void Append(std::string_view piece) {
-    if (piece.empty()) return;
+  void Append(std::string_view chunk) {
+    if (chunk.empty()) return;
     TextRun style = Style();
     if (!runs_.empty()) {
       TextRun& last = runs_.back();
       if (last.color == style.color && last.size == style.size && last.bold == style.bold &&
           last.italic == style.italic) {
-        last.text += piece;
+        last.text += chunk;
         return;
       }
     }
-    style.text = std::string(piece);
+    style.text = std::string(chunk);
     runs_.push_back(std::move(style));
   }
 

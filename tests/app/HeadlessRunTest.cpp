@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <thread>
+
+#include <nlohmann/json.hpp>
 
 #include "tests/support/ChildProcess.h"
 #include "tests/support/SaveFile.h"
@@ -49,6 +53,54 @@ TEST(HeadlessRun, CountsLaunchesAndSeedsTheOfferDatesOnce) {
   }
 }
 
+// The analytics log's lines as "<kind> <name> <property names>".
+std::vector<std::string> AnalyticsLines(const TempFolder& data) {
+  std::ifstream in(data / "analytics.jsonl");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
+    auto event = nlohmann::ordered_json::parse(line);
+    std::string described = event.at("kind").get<std::string>();
+    if (event.contains("name")) described += " " + event.at("name").get<std::string>();
+    for (const auto& [property, value] : event.at("properties").items()) described += " " + property;
+    lines.push_back(described);
+  }
+  return lines;
+}
+
+TEST(HeadlessRun, AFirstStartSetsTheDefaultsAndASecondOneContinues) {
+  TempFolder data;
+  ASSERT_EQ(RunHeadless(data, 10.0), 0);
+  auto saved = ReadSaveFile(data / "save.sqlite");
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->at("IsFirstStart").text, "0");
+  EXPECT_EQ(saved->at("FirstVisit").text.front(), '-');
+  EXPECT_EQ(saved->at("Currency").text, "0.64999997615814209");
+  EXPECT_EQ(saved->at("WorldRank").kind, "float");
+  EXPECT_EQ(std::stod(saved->at("WorldRank").text), static_cast<double>(7.8881265e9f));
+  EXPECT_EQ(saved->at("StartLevel").text, "1");
+  EXPECT_EQ(saved->at("EventSendedSessionNumber").text, "1");
+  EXPECT_EQ(saved->at("CandyLevel_1").text, "1");
+  EXPECT_EQ(saved->at("ElapsedTime").text, "8") << "the counter is set, not added";
+  const std::vector<std::string> first = {
+      "interactable",
+      "level_started LevelID_1 Map ElapsedTime CohortName",
+      "event StartLevel_1 Map ElapsedTime",
+      "event SessionStart_1 Map ElapsedTime CohortName",
+      "event SessionStart_1_Map_1 Map ElapsedTime CohortName",
+  };
+  EXPECT_EQ(AnalyticsLines(data), first);
+
+  ASSERT_EQ(RunHeadless(data, 2.0), 0);
+  std::vector<std::string> both = first;
+  both.insert(both.end(), {"interactable", "event ContinueLevel_1",
+                           "event SessionStart_2 Map ElapsedTime CohortName",
+                           "event SessionStart_2_Map_1 Map ElapsedTime CohortName"});
+  EXPECT_EQ(AnalyticsLines(data), both);
+  auto second = ReadSaveFile(data / "save.sqlite");
+  EXPECT_EQ(second->at("FirstVisit").text, saved->at("FirstVisit").text);
+  EXPECT_EQ(second->at("Currency").text, "0.64999997615814209") << "no second gift";
+}
+
 TEST(HeadlessRun, ChoosesTheLanguageFromTheSystemLanguageOnANewFolder) {
   struct Case {
     const char* lang;
@@ -65,6 +117,26 @@ TEST(HeadlessRun, ChoosesTheLanguageFromTheSystemLanguageOnANewFolder) {
     EXPECT_EQ(saved->at("Language").kind, "string");
     EXPECT_EQ(saved->at("Language").text, c.stored);
   }
+}
+
+TEST(HeadlessRun, AFaultyRemoteConfigurationKeepsTheDefaultsAndSaysWhichFields) {
+  TempFolder data;
+  {
+    std::ofstream remote(data / "remote-config.json");
+    remote << R"({"cohort": "B", "items": {
+      "AdConfig": {"offlineIncomeMultiplierPerMinute": NaN, "keepItStay": "long"},
+      "SpinBaseConfig": {"betterOnboard": 1, "shinyNewSwitch": true}}})";
+  }
+  ASSERT_EQ(RunHeadless(data, 2.0), 0);
+  std::ifstream logFile(data / "candy-factory.log");
+  std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+  for (const char* field : {"AdConfig.offlineIncomeMultiplierPerMinute", "AdConfig.keepItStay",
+                            "SpinBaseConfig.betterOnboard", "shinyNewSwitch"}) {
+    EXPECT_NE(log.find(field), std::string::npos) << field << " is named in the log:\n" << log;
+  }
+  std::ifstream analytics(data / "analytics.jsonl");
+  std::string events((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
+  EXPECT_NE(events.find(R"("CohortName":"B")"), std::string::npos) << "the cohort still applies";
 }
 
 TEST(HeadlessRun, ASecondGameOnTheSameFolderIsRefused) {

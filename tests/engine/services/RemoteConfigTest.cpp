@@ -127,6 +127,12 @@ TEST_F(RemoteConfigFile, TypedReadsTakeOnlyTheirOwnTypeAndFiniteValues) {
       {"7", Reads<double>(&I::GetDouble, 7.0), false},
       {"\"B\"", Reads<std::string>(&I::GetString, std::string("B")), false},
       {"{}", Reads<std::string>(&I::GetString, std::nullopt), true},
+      // Words for values that are not numbers are refused per field, not per file.
+      {"NaN", Reads<float>(&I::GetFloat, std::nullopt), true},
+      {"Infinity", Reads<double>(&I::GetDouble, std::nullopt), true},
+      {"-Infinity", Reads<int>(&I::GetInt, std::nullopt), true},
+      {"\"NaN and Infinity\"", Reads<std::string>(&I::GetString, std::string("NaN and Infinity")),
+       false},
   };
   for (const TypedRead& c : cases) {
     test.log().Clear();

@@ -5,6 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "tests/support/TestEngine.h"
+
 namespace {
 
 using engine::Canvas;
@@ -44,6 +49,40 @@ TEST(CanvasMapping, ScreenAndCanvasPointsRoundTrip) {
   Vec2 corner = mapping.ToScreen({1080.0f, 2340.0f});
   EXPECT_NEAR(corner.y, 600.0f, 1e-3f) << "the canvas's top reaches the screen's top";
   EXPECT_LE(corner.x, 800.0f);
+}
+
+TEST(CanvasDrawOrder, CanvasesBySortOrderThenGraphicsInSceneOrderLeavingOutHiddenOnes) {
+  testing_support::TestEngine test;
+  engine::Scene& scene = test.LoadScene([](engine::Scene& scene) {
+    auto canvas = [&](const char* name, int order) -> engine::SceneObject& {
+      engine::SceneObject& object = scene.CreateObject(name);
+      object.AddComponent<Canvas>().SetSortOrder(order);
+      return object;
+    };
+    auto image = [&](engine::SceneObject& parent, const char* name) -> engine::SceneObject& {
+      engine::SceneObject& object = scene.CreateObject(name, &parent);
+      object.AddComponent<engine::Image>();
+      return object;
+    };
+    engine::SceneObject& front = canvas("front", 2);
+    image(front, "f1");
+    engine::SceneObject& back = canvas("back", 0);
+    image(back, "b1").AddComponent<engine::Text>();
+    image(back, "hidden").SetActive(false);
+    image(back, "switchedOff").GetComponent<engine::Image>()->SetEnabled(false);
+    engine::SceneObject& off = canvas("off", 1);
+    off.GetComponent<Canvas>()->SetEnabled(false);
+    image(off, "o1");
+    image(scene.CreateObject("noCanvas"), "loose");
+    engine::SceneObject& back2 = canvas("back2", 0);
+    image(back2, "b2");
+  });
+  std::vector<std::string> names;
+  for (engine::Graphic* graphic : Canvas::GraphicsInDrawOrder(scene)) {
+    names.push_back(graphic->object().name() +
+                    (dynamic_cast<engine::Text*>(graphic) ? ".text" : ""));
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"b1", "b1.text", "b2", "f1"}));
 }
 
 }  // namespace
