@@ -15,8 +15,8 @@ bool WindowRunner::Open() {
   std::string error;
   frontEnd_ = backends::SdlFrontEnd::Open(backends::WindowOptions{}, error);
   if (frontEnd_) return true;
-  std::cerr << "candy-factory: cannot open a window (" << error
-            << "); to play without one, run with --headless\n";
+  std::cerr << "candy-factory: cannot open a window: " << error
+            << "; to play without one, run with --headless\n";
   return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/physics/PhysicsStep.h"
 #include "engine/services/SimulatedAdvertising.h"
 #include "engine/services/StreamLog.h"
 #include "engine/services/SystemClock.h"
@@ -64,6 +65,7 @@ void Engine::Step(float deltaTime) {
   services_.ads->Update(deltaTime);
   if (Scene* scene = scenes_.active()) eventSystem_.Dispatch(*scene, *services_.input);
   if (Scene* scene = scenes_.active()) scene->RunFramePass();
+  if (Scene* scene = scenes_.active()) StepPhysics(*scene, deltaTime);
   routines_.ResumeDue();
   tweens_.Update(deltaTime);
   if (Scene* scene = scenes_.active()) scene->ApplyDestroys(time_.time);

@@ -18,7 +18,8 @@ using engine::Vec2;
 
 // The window's logical size: the overlay is laid out in these units and scaled to the screen.
 constexpr Vec2 kLogicalScreen{450.0f, 975.0f};
-constexpr float kBannerHeight = 56.0f;
+// The usual height of a phone banner, in the logical units.
+constexpr float kBannerHeight = 50.0f;
 
 constexpr Color kShade{0.06f, 0.05f, 0.12f, 0.9f};
 constexpr Color kCard{0.99f, 0.97f, 0.94f, 1.0f};
@@ -96,7 +97,8 @@ void AppendPlayback(const engine::AdOverlay& overlay, float totalSeconds, const 
   float u = layout.unit;
   list.commands.push_back(Label(Row(layout, 30.0f, 44.0f), title, 30.0f * u, kInk));
   if (!overlay.placement.empty()) {
-    list.commands.push_back(Label(Row(layout, 74.0f, 28.0f), overlay.placement, 20.0f * u, kAccent, false));
+    list.commands.push_back(
+        Label(Row(layout, 74.0f, 28.0f), overlay.placement, 20.0f * u, kAccent, false));
   }
   list.commands.push_back(
       Label(Row(layout, 120.0f, 100.0f), Countdown(overlay.secondsLeft), 84.0f * u, kInk));
@@ -151,8 +153,8 @@ void AdOverlayDrawer::Append(const engine::SimulatedAdvertising& ads, DrawList& 
   }
 }
 
-AdOverlayDrawer::Press AdOverlayDrawer::PressAt(const engine::SimulatedAdvertising& ads,
-                                                Vec2 point, Vec2 screenSize) {
+AdOverlayDrawer::Press AdOverlayDrawer::PressAt(const engine::SimulatedAdvertising& ads, Vec2 point,
+                                                Vec2 screenSize) {
   Layout layout = LayoutFor(screenSize);
   AdOverlayKind kind = ads.overlay().kind;
   if (kind != AdOverlayKind::None) {
@@ -161,6 +163,10 @@ AdOverlayDrawer::Press AdOverlayDrawer::PressAt(const engine::SimulatedAdvertisi
   }
   if (ads.IsBannerShown() && layout.banner.Contains(point)) return Press::Swallowed;
   return Press::PassThrough;
+}
+
+engine::Rect AdOverlayDrawer::ButtonRect(Vec2 screenSize) {
+  return LayoutFor(screenSize).button;
 }
 
 }  // namespace backends

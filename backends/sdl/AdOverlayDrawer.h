@@ -18,6 +18,8 @@ class AdOverlayDrawer {
   // What a press at a screen point (pixels, y up) means while the ads show what they show.
   static Press PressAt(const engine::SimulatedAdvertising& ads, engine::Vec2 point,
                        engine::Vec2 screenSize);
+  // Where the skip or close button of a full-screen overlay is, in screen pixels.
+  static engine::Rect ButtonRect(engine::Vec2 screenSize);
 };
 
 }  // namespace backends

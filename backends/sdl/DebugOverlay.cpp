@@ -1,9 +1,9 @@
 #include "backends/sdl/DebugOverlay.h"
 
-#include <imgui.h>
-#include <imgui_stdlib.h>
 #include <backends/imgui_impl_sdl.h>
 #include <backends/imgui_impl_sdlrenderer.h>
+#include <imgui.h>
+#include <imgui_stdlib.h>
 
 namespace backends {
 namespace {

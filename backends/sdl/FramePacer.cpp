@@ -12,10 +12,9 @@ double FramePacer::Seconds() const {
 
 float FramePacer::NextFrameSeconds() {
   Uint64 now = SDL_GetPerformanceCounter();
-  float seconds = frameStart_ == 0
-                      ? 1.0f / kDefaultFrameRate
-                      : static_cast<float>(static_cast<double>(now - frameStart_) /
-                                           static_cast<double>(frequency_));
+  float seconds = frameStart_ == 0 ? 1.0f / kDefaultFrameRate
+                                   : static_cast<float>(static_cast<double>(now - frameStart_) /
+                                                        static_cast<double>(frequency_));
   frameStart_ = now;
   return std::min(seconds, kLongestFrameSeconds);
 }

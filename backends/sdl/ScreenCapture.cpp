@@ -16,7 +16,8 @@ bool ScreenCapture::SavePng(SDL_Renderer* renderer, const std::filesystem::path&
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
   }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (surface == nullptr) {
     error = std::string("Cannot hold the picture: ") + SDL_GetError();
     return false;

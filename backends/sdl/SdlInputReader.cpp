@@ -47,13 +47,13 @@ engine::Vec2 SdlInputReader::TouchToScreen(float x, float y) const {
 bool SdlInputReader::Read(const SDL_Event& event, engine::Input& input) {
   switch (event.type) {
     case SDL_MOUSEMOTION:
-      input.SetPointerPosition(ToScreen(static_cast<float>(event.motion.x),
-                                        static_cast<float>(event.motion.y)));
+      input.SetPointerPosition(
+          ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
       return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-      input.SetPointerPosition(ToScreen(static_cast<float>(event.button.x),
-                                        static_cast<float>(event.button.y)));
+      input.SetPointerPosition(
+          ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
       int button = ButtonOf(event.button.button);
       if (button < 0) return true;
       if (event.type == SDL_MOUSEBUTTONDOWN) {

@@ -7,12 +7,12 @@ namespace backends {
 SdlSound::SdlSound(bool wanted) {
   if (!wanted || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   initialized_ = true;
-  SDL_AudioSpec spec{};
-  spec.freq = ToneMixer::kSampleRate;
-  spec.format = AUDIO_F32SYS;
-  spec.channels = 1;
-  spec.samples = 512;
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &spec, nullptr, 0);
+  SDL_AudioSpec request{};
+  request.freq = ToneMixer::kSampleRate;
+  request.format = AUDIO_F32SYS;
+  request.channels = 1;
+  request.samples = 512;
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &request, nullptr, 0);
   if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
 }
 

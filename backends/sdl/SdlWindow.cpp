@@ -30,25 +30,42 @@ bool IsUnrequestedHeadlessDriver() {
   return requested == nullptr || SDL_strcasecmp(requested, driver) != 0;
 }
 
+// Without a display variable SDL would probe every driver (printing their complaints) and then
+// settle for one without a screen; a driver asked for by name is always tried.
+bool MayHaveDisplay() {
+  auto isSet = [](const char* name) {
+    const char* value = SDL_getenv(name);
+    return value != nullptr && *value != '\0';
+  };
+  return isSet("SDL_VIDEODRIVER") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
+}
+
 SDL_Renderer* CreateRenderer(SDL_Window* window, const WindowOptions& options) {
   // Without a screen there is no graphics card to speak of either.
   if (!options.softwareRenderer && !SdlWindow::IsScreenless()) {
     Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags)) return renderer;
   }
+  // Otherwise SDL may show the software renderer's picture through a GL texture, which brings
+  // up a whole GL stack for nothing.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::string& error) {
+  if (!MayHaveDisplay()) {
+    error = "no display found (DISPLAY and WAYLAND_DISPLAY are not set)";
+    return nullptr;
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = SDL_GetError();
     return nullptr;
   }
   std::unique_ptr<SdlWindow> opened(new SdlWindow());
   if (IsUnrequestedHeadlessDriver()) {
-    error = "no display found (neither DISPLAY nor WAYLAND_DISPLAY leads to one)";
+    error = "no display found";
     return nullptr;
   }
   if (TTF_Init() != 0) {
@@ -58,10 +75,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
   IMG_Init(IMG_INIT_PNG);
   int width = options.width;
   int height = options.height;
-  FitToDisplay(width, height);
-  opened->window_ = SDL_CreateWindow(
-      options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (options.fitToDisplay) FitToDisplay(width, height);
+  opened->window_ =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                       height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (opened->window_ == nullptr) {
     error = std::string("Cannot open a window: ") + SDL_GetError();
     return nullptr;

@@ -17,6 +17,7 @@ struct WindowOptions {
   bool vsync = true;
   // Paints on the CPU: the same result on every machine, and no GPU needed.
   bool softwareRenderer = false;
+  bool fitToDisplay = true;
 };
 
 // SDL's video, fonts and image writing, one window and its renderer; all closed again when this

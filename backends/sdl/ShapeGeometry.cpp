@@ -23,9 +23,15 @@ constexpr float kEdgeWidth = 1.0f;
 // Of a dot pattern's repeat.
 constexpr float kDotRadiusShare = 0.22f;
 
-float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-Vec2 Direction(float radians) { return {std::cos(radians), std::sin(radians)}; }
+float Dot(Vec2 a, Vec2 b) {
+  return a.x * b.x + a.y * b.y;
+}
+float Cross(Vec2 a, Vec2 b) {
+  return a.x * b.y - a.y * b.x;
+}
+Vec2 Direction(float radians) {
+  return {std::cos(radians), std::sin(radians)};
+}
 
 int ArcSegments(float radius, float sweepRadians) {
   if (radius <= kMaxCurveError) return 1;
@@ -45,7 +51,8 @@ void AddArc(Polygon& polygon, Vec2 center, Vec2 radii, float from, float to) {
 
 Polygon RoundedRect(Vec2 half, float radius) {
   radius = std::clamp(radius, 0.0f, std::min(half.x, half.y));
-  if (radius <= 0.0f) return {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+  if (radius <= 0.0f)
+    return {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
   Polygon polygon;
   Vec2 inner{half.x - radius, half.y - radius};
   Vec2 radii{radius, radius};
@@ -356,7 +363,8 @@ void ShapeGeometry::Append(const ShapeCommand& shape, float screenHeight, Mesh& 
   // A single piece gets a soft edge all round; several pieces of a radial fill meet along cut
   // lines, where soft edges would show as seams.
   bool single = pieces.size() == 1;
-  for (const Polygon& piece : pieces) {
+  // A see-through shape may still carry a pattern.
+  for (const Polygon& piece : shape.color.a > 0.0f ? pieces : std::vector<Polygon>{}) {
     if (single) {
       AddSoftPolygon(mesh, piece, placement, shape.color);
     } else {

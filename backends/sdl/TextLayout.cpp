@@ -34,7 +34,9 @@ std::vector<Token> Tokenize(const std::vector<engine::TextRun>& runs) {
   std::vector<Token> tokens;
   for (int run = 0; run < static_cast<int>(runs.size()); ++run) {
     for (char c : runs[run].text) {
-      TokenKind kind = c == '\n' ? TokenKind::LineFeed : c == ' ' ? TokenKind::Space : TokenKind::Word;
+      TokenKind kind = c == '\n'  ? TokenKind::LineFeed
+                       : c == ' ' ? TokenKind::Space
+                                  : TokenKind::Word;
       if (kind == TokenKind::LineFeed) {
         tokens.push_back({kind, run, ""});
       } else if (!tokens.empty() && tokens.back().kind == kind && tokens.back().run == run) {
@@ -143,9 +145,8 @@ float TotalHeight(const std::vector<Line>& lines) {
 bool Fits(const std::vector<Line>& lines, const TextCommand& text) {
   // Half a pixel of slack for the rounding of font sizes.
   if (TotalHeight(lines) > text.box.height() + 0.5f) return false;
-  return std::all_of(lines.begin(), lines.end(), [&](const Line& line) {
-    return line.width <= text.box.width() + 0.5f;
-  });
+  return std::all_of(lines.begin(), lines.end(),
+                     [&](const Line& line) { return line.width <= text.box.width() + 0.5f; });
 }
 
 float LargestSize(const TextCommand& text) {

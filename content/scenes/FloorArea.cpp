@@ -2,9 +2,10 @@
 
 #include <array>
 
+#include "content/scenes/LineArea.h"
+
 #include "engine/render/Camera.h"
 #include "engine/render/ShapeRenderer.h"
-#include "game/floor/Fabric.h"
 
 namespace content {
 namespace {
@@ -56,8 +57,7 @@ void BuildFloorArea(engine::Scene& scene, game::GameController& controller) {
   floorShape.SetSharedMaterial(controller.planeMats.front());
   controller.planeMR = &floorShape;
 
-  engine::SceneObject& line = scene.CreateObject("Fabric");
-  controller.fabric = &line.AddComponent<game::Fabric>();
+  BuildLineArea(scene, controller);
 }
 
 }  // namespace content

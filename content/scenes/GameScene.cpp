@@ -4,12 +4,18 @@
 #include "content/Palette.h"
 #include "content/scenes/FloorArea.h"
 #include "content/scenes/InterfaceArea.h"
+#include "content/scenes/LineArea.h"
+#include "content/scenes/SpinnerArea.h"
+#include "content/scenes/UpgradeArea.h"
+#include "content/UpgradeEntries.h"
 #include "game/core/Managers/AmountManager.h"
 #include "game/core/Managers/ColorPicker.h"
 #include "game/core/Managers/CurrencyManager.h"
 #include "game/core/Managers/GameController.h"
 #include "game/core/Managers/GameManager.h"
 #include "game/core/Managers/UpgradeManager.h"
+#include "game/UI/StatManager.h"
+#include "game/UI/UIManager.h"
 
 namespace content {
 
@@ -23,10 +29,14 @@ void BuildGameScene(engine::Scene& scene) {
   managers.AddComponent<game::CurrencyManager>();
   managers.AddComponent<game::AmountManager>(DefaultAmountTable());
   ApplyPalette(managers.AddComponent<game::ColorPicker>());
-  managers.AddComponent<game::UpgradeManager>();
+  managers.AddComponent<game::UpgradeManager>(UpgradeEntries());
+  managers.AddComponent<game::UIManager>();
+  managers.AddComponent<game::StatManager>();
 
   BuildFloorArea(scene, controller);
-  BuildInterfaceArea(scene, controller);
+  BuildSpinnerArea(scene, controller);
+  BuildUpgradeArea(BuildInterfaceArea(scene, controller));
+  BuildLineInterface(scene, controller);
 }
 
 }  // namespace content

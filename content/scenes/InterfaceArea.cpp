@@ -93,9 +93,12 @@ void BuildProgressPanel(SceneObject& canvas, game::GameController& controller) {
       &MakeHintArrow(panel, "FactoryArrow", {kCentre, {300.0f, 110.0f}, {90.0f, 90.0f}});
 }
 
-// The menu along the bottom edge.
+// The menu along the bottom, above the strip that the advertising banner takes.
+constexpr float kBannerStrip = 130.0f;
+
 void BuildBottomMenu(SceneObject& canvas, game::GameController& controller) {
-  SceneObject& menu = MakeElement(canvas, "BottomMenu", {kBottom, {0.0f, 90.0f}, {1080.0f, 180.0f}});
+  SceneObject& menu =
+      MakeElement(canvas, "BottomMenu", {kBottom, {0.0f, kBannerStrip + 90.0f}, {1080.0f, 180.0f}});
   MakeImage(menu, "Back", {kCentre, {0.0f, 0.0f}, {1080.0f, 180.0f}}, kCream);
   controller.candiesButton =
       &MakeButton(menu, "CandiesButton", {kCentre, {-340.0f, 0.0f}, {320.0f, 140.0f}}, kPink,

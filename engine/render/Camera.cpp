@@ -38,8 +38,8 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
 Vec3 Camera::WorldToScreenPoint(Vec3 world, Vec2 screenSize) const {
   Vec3 view = transform().rotation().Inverse().Rotate(world - transform().position());
   float pixelsPerUnit = PixelsPerUnit(screenSize);
-  return {screenSize.x * 0.5f + view.x * pixelsPerUnit, screenSize.y * 0.5f + view.y * pixelsPerUnit,
-          view.z};
+  return {screenSize.x * 0.5f + view.x * pixelsPerUnit,
+          screenSize.y * 0.5f + view.y * pixelsPerUnit, view.z};
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen, Vec2 screenSize) const {

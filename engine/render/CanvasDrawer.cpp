@@ -57,7 +57,8 @@ ShapeFill FillOf(const Image& image) {
       fill.method = ShapeFill::Method::Radial360;
       break;
   }
-  static_assert(static_cast<int>(Image::FillOrigin::Top) == static_cast<int>(ShapeFill::Origin::Top));
+  static_assert(static_cast<int>(Image::FillOrigin::Top) ==
+                static_cast<int>(ShapeFill::Origin::Top));
   fill.origin = static_cast<ShapeFill::Origin>(image.fillOrigin());
   fill.amount = image.fillAmount();
   fill.clockwise = image.fillClockwise();
@@ -98,8 +99,8 @@ bool IsDisabledButtonGraphic(const Graphic& graphic) {
   const Button* button = graphic.object().GetComponent<Button>();
   if (button == nullptr || !button->IsActiveAndEnabled()) return false;
   Graphic* target = button->targetGraphic().get();
-  bool tintsThis = target == &graphic || (target == nullptr &&
-                                          graphic.object().GetComponent<Graphic>() == &graphic);
+  bool tintsThis = target == &graphic ||
+                   (target == nullptr && graphic.object().GetComponent<Graphic>() == &graphic);
   return tintsThis && button->state() == Button::State::Disabled;
 }
 
@@ -126,7 +127,9 @@ void Offset(DrawCommand& command, Vec2 by) {
   }
 }
 
-Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Times(Color a, Color b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 }  // namespace
 

@@ -15,7 +15,9 @@ bool IsDrawn(const Component& component) {
   return component.enabled() && component.object().ActiveInHierarchy();
 }
 
-Vec2 Flat(Vec3 v) { return {v.x, v.y}; }
+Vec2 Flat(Vec3 v) {
+  return {v.x, v.y};
+}
 
 }  // namespace
 

@@ -4,8 +4,8 @@ namespace engine {
 
 void DebugPageScreen::AddInputRow(std::string label, std::string placeholder, Send send,
                                   TextSource refresh) {
-  rows_.push_back(InputRow{std::move(label), std::move(placeholder), std::move(send),
-                           std::move(refresh), ""});
+  rows_.push_back(
+      InputRow{std::move(label), std::move(placeholder), std::move(send), std::move(refresh), ""});
   Refresh(rows_.back());
 }
 

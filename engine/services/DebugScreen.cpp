@@ -13,7 +13,9 @@ std::vector<DebugScreen::PageFactory>& Registry() {
 
 }  // namespace
 
-void DebugScreen::RegisterPageType(PageFactory factory) { Registry().push_back(std::move(factory)); }
+void DebugScreen::RegisterPageType(PageFactory factory) {
+  Registry().push_back(std::move(factory));
+}
 
 const std::vector<DebugScreen::PageFactory>& DebugScreen::RegisteredPageTypes() {
   return Registry();

@@ -1,21 +1,617 @@
 #include "game/floor/Fabric.h"
 
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+
 #include "engine/Engine.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/NumberText.h"
+#include "engine/tween/Tweens.h"
+#include "game/core/Managers/CurrencyManager.h"
 #include "game/core/Managers/GameController.h"
+#include "game/core/Managers/GameManager.h"
+#include "game/core/StoredValues.h"
+#include "game/floor/Box.h"
+#include "game/floor/BoxChallenges.h"
+#include "game/floor/CandyBase.h"
+#include "game/floor/Knife.h"
+#include "game/logistics/WarehouseBoxes.h"
+#include "game/UI/Achivement.h"
+#include "game/UI/StatManager.h"
 
 namespace game {
+namespace {
+
+constexpr int kMaxSlots = 3;
+constexpr int kMaxCandyLevel = 3;
+// The single-precision 1.2 widened: each candy level is worth this much more than the last.
+constexpr double kLevelValueStep = static_cast<double>(1.2f);
+constexpr float kWindPartStep = 0.2f;
+constexpr float kWindRateStep = 0.25f;
+
+// The blade strikes this long before the cut; below kFastBladePeriod it strikes faster.
+constexpr float kStrokeLead = 0.1f;
+constexpr float kFastBladePeriod = 0.3f;
+constexpr float kStrokeFast = 0.03f;
+constexpr float kStrokeNormal = 0.1f;
+constexpr float kReturnFast = 0.02f;
+constexpr float kReturnNormal = 0.05f;
+
+// Part spawn: the blade stands this far along x from the slot object.
+constexpr float kBladeReach = 5.0f;
+constexpr float kSpawnGap = 0.1f;
+constexpr float kSliceShare = 0.5f;
+constexpr float kPartPushX = 200.0f;
+constexpr float kPartPushY = 30.0f;
+
+constexpr float kPopupThrottle = 0.15f;
+constexpr float kPopupLife = 1.0f;
+
+// The slots' local z when there are two or three of them.
+constexpr float kSecondSlotShift = 0.5f;
+constexpr float kThirdSlotShift = -1.0f;
+
+void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
+  if (engine::SceneObject* target = object.get()) target->SetActive(shown);
+}
+
+void SetLabel(const engine::Ref<engine::TextLabel>& label, std::string text) {
+  if (engine::TextLabel* target = label.get()) target->SetText(std::move(text));
+}
+
+int MapID() {
+  const GameController* controller = GameController::instance.get();
+  return controller != nullptr ? controller->mapID : 1;
+}
+
+int WindBoostLevel() {
+  const GameController* controller = GameController::instance.get();
+  return controller != nullptr ? controller->windBoostLevel : 0;
+}
+
+std::string MapKey(std::string_view key) { return StrWithMapID(key, MapID()); }
+
+int StoredLevel(std::string_view key) {
+  return std::clamp(engine::GetStore().GetInt(key, 1), 1, kMaxCandyLevel);
+}
+
+}  // namespace
+
+// Operations.
+
+void Fabric::AddCapacity(int i) { _partLimit += i; }
+
+int Fabric::GetCandyCount() const { return static_cast<int>(candies.size()); }
+
+double Fabric::GetCandyPartValue(const CandyBase& cb) const {
+  int level = cb._candyLevel;
+  if (!candyValueDecrase) return candyPartValue * level;
+  return candyPartValue * std::pow(kLevelValueStep, static_cast<double>(level - 1));
+}
+
+double Fabric::SumOverSlots(float period) const {
+  const double perSecond = static_cast<double>(1.0f / period);
+  double sum = 0.0;
+  for (const auto& base : candyBases) {
+    if (const CandyBase* slot = base.get()) sum += GetCandyPartValue(*slot) * perSecond;
+  }
+  return sum;
+}
+
+double Fabric::GetCalcValue() const {
+  float period = cutTimerBase - (tapBoost ? cutTimerBase / 3.0f : 0.0f);
+  double sum = SumOverSlots(period);
+  if (windBoost) sum += sum * static_cast<double>(static_cast<float>(WindBoostLevel()) * kWindRateStep);
+  return sum;
+}
+
+double Fabric::GetCalcValueWithBoost() const {
+  return SumOverSlots(cutTimerBase - cutTimerBase / 3.0f);
+}
+
+double Fabric::GetCalcValueWithoutBoost() const { return SumOverSlots(cutTimerBase); }
 
 void Fabric::RestoreStartValues() {
-  GameController* controller = GameController::instance.get();
-  if (controller == nullptr) return;
-  cutTimerBase = engine::GetStore().GetFloat(controller->StrWithMap("CutTimerBase"), 1.5f);
-  autoSellActive = controller->autoSellActive;
+  candyPartValue = ReadStoredDouble(MapKey("CandyPartValue"), static_cast<double>(0.1f));
+  cutTimerBase = engine::GetStore().GetFloat(MapKey("CutTimerBase"), 1.5f);
+  if (const GameController* controller = GameController::instance.get()) {
+    autoSellActive = controller->autoSellActive;
+  }
   boxCount = engine::GetStore().GetInt("SellBoxCount", 0);
-  // The part value is restored here too once the line computes its income.
+}
+
+void Fabric::SetBladeSkin(int id) {
+  for (const auto& blade : blades) Show(blade, false);
+  if (id < 0 || id >= static_cast<int>(blades.size())) return;
+  knife = blades[static_cast<std::size_t>(id)];
+  Show(knife, true);
+}
+
+void Fabric::AddCandyObject(int type) {
+  engine::SceneObject* first = candy.get();
+  if (first == nullptr || !candyCopy) return;
+  engine::SceneObject& copy = candyCopy.Instantiate(object().scene(), first->parent());
+  copy.transform().SetLocalPosition(first->transform().localPosition());
+  CandyBase* base = copy.GetComponent<CandyBase>();
+  if (base != nullptr) base->Init(type);
+  candies.emplace_back(copy);
+  candyBases.emplace_back(base);
+
+  int count = GetCandyCount();
+  auto shiftZ = [](engine::SceneObject* slot, float by) {
+    if (slot == nullptr) return;
+    engine::Vec3 at = slot->transform().localPosition();
+    slot->transform().SetLocalPosition({at.x, at.y, at.z + by});
+  };
+  if (count == 2) shiftZ(candies[0].get(), kSecondSlotShift);
+  if (count == 3) shiftZ(candies[2].get(), kThirdSlotShift);
+
+  engine::Analytics& analytics = engine::GetAnalytics();
+  analytics.CustomEvent(fmt::format("SlotAdd_Map{}_Slot{}", MapID(), count), {});
+  engine::AnalyticsProperties properties{{"Map", MapID()}, {"Slot", count}};
+  if (const GameController* controller = GameController::instance.get()) {
+    engine::AnalyticsProperties trio = controller->PropertyTrio();
+    properties.insert(properties.end(), trio.begin() + 1, trio.end());
+  }
+  analytics.CustomEvent("SlotAdd", properties);
+}
+
+// First frame.
+
+void Fabric::OnFirstFrame() {
+  AddFirstSlot();
+  _cutTimer = cutTimerBase;
+  if (engine::SceneObject* first = candy.get()) candyStart = first->transform().localPosition();
+  ReadCandyLevel();
+  RestoreSlots();
+  ShowPlane5();
+  if (const GameController* controller = GameController::instance.get()) {
+    candyValueDecrase = controller->baseConfig.candyValueDecrease;
+  }
+}
+
+void Fabric::AddFirstSlot() {
+  engine::SceneObject* first = candy.get();
+  if (first == nullptr) return;
+  candies.emplace_back(*first);
+  candyBases.emplace_back(first->GetComponent<CandyBase>());
+}
+
+void Fabric::ReadCandyLevel() {
+  _candyLevel = StoredLevel(MapKey("CandyLevel"));
+  if (const engine::Template* part = PartTemplate(_candyLevel)) candyPart = *part;
+  if (!candyBases.empty()) {
+    if (CandyBase* first = candyBases.front().get()) first->Init(_candyLevel);
+  }
+}
+
+void Fabric::RestoreSlots() {
+  int count = std::clamp(engine::GetStore().GetInt(MapKey("CandyCount"), 1), 1, kMaxSlots);
+  for (int i = 0; i < count; ++i) {
+    int level = StoredLevel(StrWithMapID(MapKey("Candy_Type"), i));
+    if (i > 0) {
+      AddCandyObject(level);
+    } else if (!candyBases.empty()) {
+      if (CandyBase* first = candyBases.front().get()) first->Init(level);
+    }
+  }
+}
+
+void Fabric::ShowPlane5() {
+  const GameController* controller = GameController::instance.get();
+  if (controller == nullptr) return;
+  int shownOn = controller->baseConfig.spaceLevelOnTwoEnabled ? 2 : 5;
+  if (controller->mapID == shownOn) Show(plane5, true);
+}
+
+// The cut cycle.
+
+void Fabric::OnFrame() {
+  float dt = engine::GetTime().deltaTime;
+  CountDownTimers(dt);
+  ShowLimit();
+  if (!started) return;
+  RaiseCutPeriodToFloor();
+  if (move) return;
+  ShowRate();
+  ScrollBelt(dt);
+  _cutTimer -= dt;
+  CarrySlots(dt);
+  StartBladeStroke();
+  if (_cutTimer < 0.0f) Cut();
+}
+
+void Fabric::CountDownTimers(float dt) {
+  specialBoxTimer -= dt;
+  _pOneTimer -= dt;
+}
+
+void Fabric::ShowLimit() { SetLabel(limitText, fmt::format("{}/{}", partCount, _partLimit)); }
+
+void Fabric::RaiseCutPeriodToFloor() {
+  if (cutTimerBase < kMinCutTimerBase) cutTimerBase = kMinCutTimerBase;
+}
+
+void Fabric::ShowRate() {
+  double rate = GetCalcValue();
+  if (rate < 100.0) {
+    SetLabel(incomeValue, "$" + engine::FormatFixed(rate, 2, engine::GetCulture()) + "/s");
+  } else {
+    SetLabel(incomeValue, CurrencyManager::CountToStr(rate) + "/s");
+  }
+}
+
+void Fabric::ScrollBelt(float dt) {
+  _offset += dt;
+  if (engine::ShapeRenderer* belt = bantMR.get()) belt->material().SetTextureOffset({_offset, 0.0f});
+}
+
+void Fabric::CarrySlots(float dt) {
+  for (const auto& slot : candies) {
+    engine::SceneObject* carried = slot.get();
+    if (carried == nullptr) continue;
+    engine::Vec3 at = carried->transform().localPosition();
+    carried->transform().SetLocalPosition({at.x + dt, at.y, at.z});
+  }
+}
+
+void Fabric::StartBladeStroke() {
+  if (_cutTimer >= kStrokeLead || cutted) return;
+  cutted = true;
+  engine::SceneObject* blade = knife.get();
+  Knife* stroke = blade != nullptr ? blade->GetComponent<Knife>() : nullptr;
+  if (stroke == nullptr || stroke->inAnim) return;
+  bool isFast = cutTimerBase < kFastBladePeriod;
+  stroke->Anim(isFast ? kStrokeFast : kStrokeNormal, isFast ? kReturnFast : kReturnNormal,
+               cutTimerBase, isFast);
+}
+
+void Fabric::Cut() {
+  cutted = false;
+  for (std::size_t i = 0; i < candies.size() && i < candyBases.size(); ++i) {
+    engine::SceneObject* slot = candies[i].get();
+    CandyBase* base = candyBases[i].get();
+    if (slot != nullptr && base != nullptr) CreateCandyPart(*slot, *base);
+  }
+  if (_pOneTimer < 0.0f) _pOneTimer = kPopupThrottle;
+  if (partCount >= _partLimit) HandOverFullBox();
+}
+
+void Fabric::HandOverFullBox() {
+  fullWarn = true;
+  if (GameController* controller = GameController::instance.get()) controller->SellBox(sellButton);
+  if (currentBoxType != BoxType::Plat) return;
+  Show(fullWarning, true);
+  move = true;
+  SetLabel(incomeValue, CurrencyManager::CountToStr(0.0) + "/s");
+}
+
+void Fabric::CreateCandyPart(engine::SceneObject& slot, CandyBase& candyBase) {
+  double value = GetCandyPartValue(candyBase);
+  if (windBoost) value = value * static_cast<double>(WindPartFactor());
+  boxValue += value;
+  partCount += 1;
+
+  engine::Vec3 at = slot.transform().localPosition();
+  float advance = at.x - candyStart.x;
+  if (const engine::Template* part = PartTemplate(candyBase._candyLevel)) candyPart = *part;
+  SpawnPart(slot, advance);
+
+  slot.transform().SetLocalPosition({at.x - advance, at.y, at.z});
+  candyStart = slot.transform().localPosition();
+
+  _cutTimer = cutTimerBase - (tapBoost ? cutTimerBase / 3.0f : 0.0f);
+  if (windBoost) _cutTimer = _cutTimer / static_cast<float>(WindBoostLevel() + 1);
+  if (_cutTimer < kMinCutTimer) _cutTimer = kMinCutTimer;
+
+  if (_pOneTimer < 0.0f) ShowPartValue(value);
+}
+
+float Fabric::WindPartFactor() const {
+  return 1.0f + kWindPartStep * static_cast<float>(WindBoostLevel());
+}
+
+const engine::Template* Fabric::PartTemplate(int level) const {
+  int entry = MapID() - 1;
+  if (entry < 0 || entry >= static_cast<int>(candyObjs.size())) return nullptr;
+  const auto& parts = candyObjs[static_cast<std::size_t>(entry)].candyObjs;
+  if (level < 1 || level > static_cast<int>(parts.size())) return nullptr;
+  const engine::Template& part = parts[static_cast<std::size_t>(level - 1)];
+  return part ? &part : nullptr;
+}
+
+void Fabric::SpawnPart(engine::SceneObject& slot, float advance) {
+  if (!candyPart) return;
+  engine::SceneObject& part = candyPart.Instantiate(object().scene());
+  part.transform().SetPosition(slot.transform().position() +
+                               engine::Vec3{(kBladeReach - advance * kSliceShare) + kSpawnGap,
+                                            0.0f, 0.0f});
+  engine::Vec3 scale = part.transform().localScale();
+  part.transform().SetLocalScale({scale.x, advance * kSliceShare, scale.z});
+  float sideways = engine::GetRandom().Range(-1.0f, 1.0f);
+  if (auto* body = part.GetComponent<engine::RigidBody>()) {
+    body->AddForce({kPartPushX, kPartPushY, sideways});
+  }
+}
+
+void Fabric::ShowPartValue(double value) {
+  if (!plusOneAnim) return;
+  engine::SceneObject& popup = plusOneAnim.Instantiate(object().scene(), &object());
+  float a = engine::GetRandom().Range(0.75f, 1.25f);
+  float b = engine::GetRandom().Range(-0.5f, 1.5f);
+  popup.transform().SetLocalPosition(popup.transform().localPosition() + engine::Vec3{a, b, 0.0f});
+  std::string text;
+  if (value < 10.0) {
+    text = "+$" + engine::FormatFixed(value, 2, engine::GetCulture());
+  } else if (value < 100.0) {
+    text = "+$" + engine::FormatFixed(value, 1, engine::GetCulture());
+  } else {
+    text = "+" + CurrencyManager::CountToStr(value);
+  }
+  if (auto* label = popup.GetComponentInChildren<engine::TextLabel>(true)) label->SetText(text);
+  object().scene().Destroy(popup, kPopupLife);
+}
+
+// The sale.
+
+namespace {
+
+constexpr float kBoxChangeShift = 0.35f;
+constexpr float kBoxChangeMin = 0.3f;
+constexpr float kBoxChangeMax = 1.15f;
+// The queue settles this long after the front box is out.
+constexpr float kQueueLag = 0.25f;
+constexpr float kPartSlide = 4.6f;
+constexpr float kFrontBoxExitX = 6.0f;
+constexpr float kGainLife = 1.0f;
+
+// The lid rises a little, slams down onto the box and goes back up; the closed box it leaves
+// flies to the warehouse, shrinking.
+constexpr float kLidLiftY = 1.15f;
+constexpr float kLidLiftTime = 0.8f;
+constexpr float kLidSlamY = -0.7f;
+constexpr float kLidSlamTime = 0.3f;
+constexpr float kLidRestY = 1.5f;
+constexpr float kLidRestTime = 0.25f;
+constexpr float kClosedBoxFlight = 0.4f;
+constexpr float kClosedBoxScale = 0.75f;
+constexpr float kClosedBoxShrink = 0.2f;
+
+constexpr int kBonusChance = 50;
+constexpr int kBonusWaitFrom = 70;
+constexpr int kBonusWaitTo = 90;
+
+constexpr std::string_view kPartTag = "CandyPart";
+constexpr std::string_view kMainCanvasTag = "MainCanvas";
+
+engine::Vec3 LocalPosition(const engine::Ref<engine::SceneObject>& object) {
+  engine::SceneObject* target = object.get();
+  return target != nullptr ? target->transform().localPosition() : engine::Vec3{};
+}
+
+}  // namespace
+
+float Fabric::GetBoxChangeDuration(float cutPeriod) {
+  return std::clamp(cutPeriod - kBoxChangeShift, kBoxChangeMin, kBoxChangeMax);
+}
+
+void Fabric::SellBox() {
+  double amount = CreditSoldBox();
+  float duration = GetBoxChangeDuration(cutTimerBase);
+  auto steps = std::make_shared<SellBoxSteps>();
+  if (!boxes.empty()) {
+    if (engine::SceneObject* last = boxes.back().get()) {
+      steps->lastBoxPos = last->transform().position();
+    }
+  }
+  AdvanceQueue(duration + kQueueLag);
+  move = true;
+  SlideParts(*steps, duration);
+  ShowGain(amount);
+  boxValue = 0.0;
+  CloseLid();
+  ShipFrontBox(steps, duration);
+  if (fullWarn) CountFullBox();
+  fullWarn = false;
+  Show(fullWarning, false);
+  CountSale();
+}
+
+double Fabric::CreditSoldBox() {
+  double amount = boxValue;
+  if (currentBoxType == BoxType::Bonus) amount = boxValue * 2.0;
+  if (currentBoxType == BoxType::Plat && getRewardForPlat) amount = boxValue * 5.0;
+  // Cleared after every sale, so a reward earned for one box never pays another.
+  getRewardForPlat = false;
+  if (GameManager* session = GameManager::instance.get()) {
+    session->CurrencyCollected(amount, false, engine::Vec3{});
+  }
+  return amount;
+}
+
+void Fabric::AdvanceQueue(float duration) {
+  for (std::size_t i = boxes.size(); i-- > 1;) {
+    engine::SceneObject* box = boxes[i].get();
+    if (box != nullptr) engine::LocalMove(*box, LocalPosition(boxes[i - 1]), duration);
+  }
+}
+
+void Fabric::SlideParts(SellBoxSteps& steps, float duration) {
+  engine::Scene& scene = object().scene();
+  int found = 0;
+  for (engine::SceneObject* part : scene.FindAllByTag(kPartTag)) {
+    steps.parts.emplace_back(*part);
+    if (++found > kMaxAnimatedParts) {
+      scene.Destroy(*part);
+      continue;
+    }
+    engine::LocalMoveAxis(*part, engine::Axis::X, part->transform().localPosition().x + kPartSlide,
+                          duration);
+  }
+}
+
+void Fabric::ShowGain(double amount) {
+  if (!gainMoneyAnim) return;
+  engine::SceneObject& popup = gainMoneyAnim.Instantiate(object().scene(), &object());
+  if (auto* label = popup.GetComponentInChildren<engine::TextLabel>(true)) {
+    label->SetText(CurrencyManager::CountToStr(amount));
+  }
+  object().scene().Destroy(popup, kGainLife);
+}
+
+void Fabric::CloseLid() {
+  engine::SceneObject* lid = boxCloser.get();
+  if (lid == nullptr) return;
+  engine::Ref<Fabric> line(*this);
+  engine::LocalMoveAxis(*lid, engine::Axis::Y, kLidLiftY, kLidLiftTime).OnComplete([line] {
+    if (Fabric* self = line.get()) self->SlamBoxCloser();
+  });
+}
+
+void Fabric::SlamBoxCloser() {
+  engine::SceneObject* lid = boxCloser.get();
+  if (lid == nullptr) return;
+  engine::Ref<Fabric> line(*this);
+  engine::LocalMoveAxis(*lid, engine::Axis::Y, kLidSlamY, kLidSlamTime).OnComplete([line] {
+    if (Fabric* self = line.get()) self->ShipClosedBox();
+  });
+}
+
+void Fabric::ShipClosedBox() {
+  if (engine::SceneObject* lid = boxCloser.get()) {
+    engine::LocalMoveAxis(*lid, engine::Axis::Y, kLidRestY, kLidRestTime);
+  }
+  engine::SceneObject* shipped = closedBox.get();
+  if (shipped == nullptr) return;
+  shipped->SetActive(true);
+  engine::Vec3 start = shipped->transform().position();
+  WarehouseBoxes* warehouse = WarehouseBoxes::instance.get();
+  engine::Vec3 goal = warehouse != nullptr ? warehouse->GetPositionOfNewOpeN() : start;
+  engine::Ref<Fabric> line(*this);
+  engine::Move(*shipped, goal, kClosedBoxFlight).OnComplete([line, start] {
+    if (Fabric* self = line.get()) self->StoreClosedBox(start);
+  });
+  engine::Scale(*shipped, engine::Vec3::One() * kClosedBoxScale, kClosedBoxShrink);
+}
+
+void Fabric::StoreClosedBox(engine::Vec3 startPosition) {
+  if (WarehouseBoxes* warehouse = WarehouseBoxes::instance.get()) warehouse->Open();
+  engine::SceneObject* shipped = closedBox.get();
+  if (shipped == nullptr) return;
+  shipped->transform().SetPosition(startPosition);
+  shipped->SetActive(false);
+}
+
+void Fabric::ShipFrontBox(const std::shared_ptr<SellBoxSteps>& steps, float duration) {
+  if (boxes.empty()) return;
+  engine::SceneObject* front = boxes.front().get();
+  if (front == nullptr) return;
+  engine::Ref<Fabric> line(*this);
+  engine::LocalMoveAxis(*front, engine::Axis::X, kFrontBoxExitX, duration)
+      .OnComplete([line, steps] {
+        if (Fabric* self = line.get()) self->RecycleFrontBox(*steps);
+      });
+}
+
+void Fabric::RecycleFrontBox(const SellBoxSteps& steps) {
+  partCount = 0;
+  move = false;
+  engine::Scene& scene = object().scene();
+  for (const auto& part : steps.parts) {
+    if (engine::SceneObject* sold = part.get()) scene.Destroy(*sold);
+  }
+  if (boxes.empty()) return;
+  engine::Ref<engine::SceneObject> front = boxes.front();
+  boxes.erase(boxes.begin());
+  boxes.push_back(front);
+  boxCountTemp += 1;
+  if (engine::SceneObject* box = front.get()) {
+    box->transform().SetPosition(steps.lastBoxPos);
+    DrawBoxType(*box);
+  }
+  engine::SceneObject* next = boxes.front().get();
+  const Box* nextBox = next != nullptr ? next->GetComponent<Box>() : nullptr;
+  if (nextBox != nullptr) currentBoxType = nextBox->_type;
+}
+
+void Fabric::DrawBoxType(engine::SceneObject& box) {
+  Box* drawn = box.GetComponent<Box>();
+  if (drawn == nullptr) return;
+  if (AvailableForPlatBox()) {
+    drawn->SetSpecial(BoxType::Plat);
+    WriteStoredDate("PlatBoxDate", engine::GetClock().Now());
+    return;
+  }
+  if (specialBoxTimer >= 0.0f) {
+    drawn->SetSpecial(BoxType::Basic);
+  } else if (engine::GetRandom().Range(0, 100) > kBonusChance) {
+    drawn->SetSpecial(BoxType::Bonus);
+    specialBoxTimer = static_cast<float>(engine::GetRandom().Range(kBonusWaitFrom, kBonusWaitTo));
+  }
+  SetLabel(drawn->boxNumber, fmt::format("#{}", boxCountTemp));
+}
+
+bool Fabric::AvailableForPlatBox() const {
+  const GameController* controller = GameController::instance.get();
+  if (controller == nullptr || !controller->baseConfig.platBoxEnabled) return false;
+  if (std::optional<engine::DateTime> last = ReadStoredDate("PlatBoxDate")) {
+    double seconds = (engine::GetClock().Now() - *last).TotalSeconds();
+    if (seconds < static_cast<double>(controller->adConfig.platinumBoxDelay)) return false;
+  }
+  return engine::GetAds().IsRewardedVideoAvailable();
 }
 
 void Fabric::SetBoxNumbers() {
-  // The queued boxes are numbered "#" + (sold + 1), (sold + 2), ... once the queue exists.
+  boxCountTemp = boxCount;
+  for (const auto& queued : boxes) {
+    engine::SceneObject* box = queued.get();
+    if (box == nullptr) continue;
+    boxCountTemp += 1;
+    if (auto* label = box->GetComponentInChildren<engine::TextLabel>(true)) {
+      label->SetText(fmt::format("#{}", boxCountTemp));
+    }
+  }
+}
+
+void Fabric::CountFullBox() {
+  if (StatManager* stats = StatManager::instance.get()) stats->UpdateStat(StatType::FULLBOX, 1);
+  engine::Store& store = engine::GetStore();
+  int n = store.GetInt("SellFullBoxCount", 0) + 1;
+  store.SetInt("SellFullBoxCount", n);
+  CheckChallenge(n, BoxChallenges::FullBoxChallengeCounts, BoxChallenges::FullBoxChallengeIds,
+                 true);
+}
+
+void Fabric::CountSale() {
+  boxCount += 1;
+  engine::GetStore().SetInt("SellBoxCount", boxCount);
+  CheckChallenge(boxCount, BoxChallenges::BoxChallengeCounts, BoxChallenges::BoxChallengeIds,
+                 false);
+}
+
+void Fabric::CheckChallenge(int n, const std::array<int, 9>& counts, const std::array<int, 9>& ids,
+                            bool fullAward) {
+  engine::Store& store = engine::GetStore();
+  for (std::size_t p = 0; p < counts.size(); ++p) {
+    std::string key = fmt::format("Challenge_{}", ids[p]);
+    if (n < counts[p] || store.GetInt(key, 0) != 0) continue;
+    engine::GetAds().NotifyRewardedButtonShown("Achivement");
+    const GameController* controller = GameController::instance.get();
+    double best = controller != nullptr ? controller->FindMaxIncomeMap() : 0.0;
+    double award = best * static_cast<double>(engine::GetRandom().Range(20.0f, 30.0f));
+    if (achievementPrefab) {
+      engine::Scene& scene = object().scene();
+      engine::SceneObject& popup =
+          achievementPrefab.Instantiate(scene, scene.FindByTag(kMainCanvasTag));
+      if (auto* challenge = popup.GetComponentInChildren<Achivement>(true)) {
+        challenge->Init(ids[p], award, false, counts[p], fullAward);
+      }
+    }
+    store.SetInt(key, 1);
+    return;
+  }
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -125,14 +126,34 @@ class GameController : public engine::Component {
   void SetCombineUpgradeAmount();
   void AddMapIncomes();
   void UpdateProgressPanel();
+  // The best stored income per second among maps 1 to 10.
+  double FindMaxIncomeMap() const;
+
+  // Box sale: the entry (a platinum box opens its popup instead), the direct sale, and the
+  // routine that unlocks the button after it.
+  void SellBox(engine::Ref<engine::Button> button);
+  void SellBoxDirectly(engine::Ref<engine::Button> button);
+  engine::Routine ActivateButton(engine::Ref<engine::Button> button);
 
   // Spinner economy.
+  bool CanAddSpinner() const;
+  // -1 adds a spinner of `startLevel`; false when no slot is free.
+  bool AddSpinner(int addLevel);
+  // With `isAsk` only tells whether a pair exists; else starts the merge of the first pair,
+  // false when there is none or a merge is moving.
+  bool MergeSpinner(bool isAsk);
+  void FullMerge();
+  bool AvailableForKeepIt(int lvl) const;
+  void BuyCapacity();
+  void BuyIncome();
+  void SaveSpinners();
   void IsFullCheck();
 
  protected:
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;
+  void OnDestroy() override;
 
  private:
   // Creation steps.
@@ -153,6 +174,18 @@ class GameController : public engine::Component {
   void RestoreSpinners();
   void RestoreLineValues();
 
+  // Spinner economy steps.
+  SpinnerPlace* FirstFreePlace() const;
+  // Maps 1 and 2 with `easyFirstLevel` raise the part value faster.
+  bool IsEasyMap() const;
+  void CompleteMerge(SpinnerPlace& kept, SpinnerPlace& moved, int level);
+  void CompleteMergeBeforeReload();
+  void ShowMergeHint(bool found, bool isAsk);
+  void SpawnMergeParticle(engine::Vec3 at);
+  void PlayMergeHaptic();
+  bool HasFullRow() const;
+  std::string SpinnerKey(int level) const;
+
   // Frame steps.
   void UpdateFillTruckButton();
   void CopyWindBoostToLine();
@@ -165,6 +198,11 @@ class GameController : public engine::Component {
   void PlayTapHaptic();
   void DecayTapMeter();
   void KeepAutoTapBoost();
+
+  // The pair whose merge move is running, so that a scene reload can still complete it.
+  engine::Ref<SpinnerPlace> mergeKept_;
+  engine::Ref<SpinnerPlace> mergeMoved_;
+  int mergeLevel_ = 0;
 };
 
 }  // namespace game

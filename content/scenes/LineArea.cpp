@@ -1,0 +1,553 @@
+#include "content/scenes/LineArea.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/scenes/Widgets.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/math/Color.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Material.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/render/TextLabel.h"
+#include "engine/scene/Template.h"
+#include "game/floor/Box.h"
+#include "game/floor/CandyBase.h"
+#include "game/floor/Fabric.h"
+#include "game/floor/Knife.h"
+#include "game/floor/SellBoxButton.h"
+#include "game/logistics/PlatinumBoxItem.h"
+#include "game/logistics/WarehouseBoxes.h"
+#include "game/UI/Achivement.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::PatternKind;
+using engine::SceneObject;
+using engine::ShapeKind;
+using engine::Vec2;
+using engine::Vec3;
+using MaterialPtr = std::shared_ptr<engine::Material>;
+
+constexpr int kMaps = game::GameController::kMapCount;
+constexpr int kCandyLevels = 3;
+
+// World layout. The camera shows x -7.5 to -0.2; the line takes the band y 0.5 to 3.8, above
+// the spinner slots. Nearer things have smaller z.
+//
+// The blade's cut plane. The line spawns each part 5 units along x from its slot object, so the
+// slot objects stand 5 units left of the cut, off screen, and their candy bars reach the cut.
+constexpr float kCutX = -3.6f;
+constexpr float kSlotReach = 5.0f;
+constexpr float kBeltY = 2.5f;
+// Candy and parts share one depth, between the boxes' back and front walls.
+constexpr float kLineZ = 0.5f;
+constexpr float kBeltZ = 0.8f;
+constexpr float kBladeZ = 0.3f;
+constexpr float kLabelZ = -1.0f;
+
+// The slots' parent lies on its back: the line lays further slots out along local z, which this
+// turn stands up as lanes above and below the first one.
+constexpr Vec3 kSlotsTurn{-90.0f, 0.0f, 0.0f};
+constexpr Vec2 kCandyBarSize{4.0f, 0.4f};
+constexpr float kCandyBarCentre = kSlotReach - kCandyBarSize.x * 0.5f;
+
+constexpr Vec2 kBeltSize{4.9f, 1.55f};
+constexpr float kBeltCentreX = kCutX - kBeltSize.x * 0.5f + 0.1f;
+constexpr Color kBeltColor{0.3f, 0.28f, 0.34f, 1.0f};
+constexpr Color kBeltStripes{1.0f, 1.0f, 1.0f, 0.12f};
+// One stripe repeat per world unit: the stripes move with the candy, one unit per second.
+constexpr float kBeltStripeRepeat = 1.0f;
+constexpr Color kRailColor{0.55f, 0.52f, 0.6f, 1.0f};
+
+// Candy colours by map (rows) and candy level (columns); level 2 is striped, level 3 dotted.
+constexpr std::array<std::array<Color, kCandyLevels>, kMaps> kCandyColors{{
+    {{{1.0f, 0.6f, 0.7f, 1.0f}, {0.95f, 0.35f, 0.5f, 1.0f}, {0.8f, 0.15f, 0.35f, 1.0f}}},
+    {{{0.6f, 0.7f, 1.0f, 1.0f}, {0.4f, 0.5f, 0.95f, 1.0f}, {0.3f, 0.3f, 0.8f, 1.0f}}},
+    {{{0.6f, 0.95f, 0.8f, 1.0f}, {0.3f, 0.85f, 0.6f, 1.0f}, {0.1f, 0.65f, 0.45f, 1.0f}}},
+    {{{1.0f, 0.5f, 0.45f, 1.0f}, {0.85f, 0.25f, 0.25f, 1.0f}, {0.6f, 0.1f, 0.15f, 1.0f}}},
+    {{{0.75f, 0.6f, 1.0f, 1.0f}, {0.6f, 0.4f, 0.95f, 1.0f}, {0.45f, 0.25f, 0.8f, 1.0f}}},
+    {{{1.0f, 0.95f, 0.5f, 1.0f}, {1.0f, 0.85f, 0.25f, 1.0f}, {0.95f, 0.7f, 0.1f, 1.0f}}},
+    {{{0.6f, 0.9f, 0.95f, 1.0f}, {0.35f, 0.75f, 0.85f, 1.0f}, {0.2f, 0.55f, 0.7f, 1.0f}}},
+    {{{0.95f, 0.75f, 0.5f, 1.0f}, {0.85f, 0.55f, 0.3f, 1.0f}, {0.65f, 0.38f, 0.2f, 1.0f}}},
+    {{{0.85f, 0.6f, 0.9f, 1.0f}, {0.7f, 0.4f, 0.8f, 1.0f}, {0.55f, 0.2f, 0.65f, 1.0f}}},
+    {{{0.55f, 0.85f, 1.0f, 1.0f}, {0.3f, 0.7f, 0.98f, 1.0f}, {0.15f, 0.5f, 0.9f, 1.0f}}},
+    {{{1.0f, 0.85f, 0.75f, 1.0f}, {0.95f, 0.7f, 0.6f, 1.0f}, {0.85f, 0.5f, 0.45f, 1.0f}}},
+    {{{0.8f, 0.95f, 0.6f, 1.0f}, {0.6f, 0.85f, 0.4f, 1.0f}, {0.4f, 0.7f, 0.25f, 1.0f}}},
+}};
+constexpr std::array<PatternKind, kCandyLevels> kCandyPatterns{PatternKind::None,
+                                                               PatternKind::Stripes,
+                                                               PatternKind::Dots};
+constexpr Color kCandyPattern{1.0f, 1.0f, 1.0f, 0.4f};
+
+// A part is a slice of the bar: as tall as the bar, one unit thick before the line scales it to
+// half the advance. Its body stops on a box's walls and floor and bounces a little off them, so
+// the slices spread over the box instead of piling at its far wall.
+constexpr Vec2 kPartSize{kCandyBarSize.y, 1.0f};
+constexpr float kPartBounce = 0.35f;
+
+// The box queue, front box first. Three boxes: enough for the queue to show the next box type
+// before it arrives. The front box stands under the parts' fall; the others wait under the belt.
+constexpr int kQueueLength = 3;
+constexpr Vec3 kQueueOrigin{-1.85f, 1.15f, kLineZ};
+constexpr float kQueueSpacing = 2.35f;
+constexpr Vec2 kBoxSize{2.0f, 1.2f};
+constexpr float kWallThickness = 0.12f;
+constexpr float kBoxFrontHeight = 0.78f;
+constexpr float kBoxDepth = 0.45f;
+constexpr Color kKraft{0.86f, 0.66f, 0.45f, 1.0f};
+// A basic box takes a little of its map's first candy colour.
+constexpr float kMapTint = 0.3f;
+constexpr float kInsideShade = 0.7f;
+constexpr Color kBonusColor{1.0f, 0.76f, 0.18f, 1.0f};
+constexpr Color kPlatColor{0.84f, 0.88f, 0.97f, 1.0f};
+constexpr Color kPaperColor{1.0f, 0.98f, 0.94f, 1.0f};
+constexpr Color kInk{0.2f, 0.14f, 0.24f, 1.0f};
+constexpr Color kBonusMark{0.95f, 0.4f, 0.1f, 1.0f};
+constexpr Color kPlatMark{0.45f, 0.5f, 0.85f, 1.0f};
+
+// The lid waits above the front box; at a sale it dips, slams onto the box top and rises again.
+// Its rest is local y 1.5, and its slam (-0.7) lands on the box top.
+constexpr Vec3 kLidStation{kQueueOrigin.x, kQueueOrigin.y + kBoxSize.y * 0.5f + 0.7f, 0.0f};
+constexpr float kLidRestY = 1.5f;
+constexpr Vec2 kLidSize{2.3f, 0.26f};
+constexpr Color kLidColor{0.7f, 0.5f, 0.32f, 1.0f};
+constexpr Color kTapeColor{0.95f, 0.85f, 0.55f, 1.0f};
+
+// Sold boxes fly off to the right, to where the warehouse stack will stand on the truck side.
+constexpr Vec3 kWarehousePlace{2.6f, 1.0f, 0.0f};
+
+// Labels and popups, in the line's frame (the line's object stands at the world origin).
+constexpr Vec3 kLimitTextPlace{kQueueOrigin.x, 0.36f, kLabelZ};
+constexpr Vec3 kIncomePlace{kBeltCentreX, 3.58f, kLabelZ};
+constexpr Vec3 kFullWarningPlace{kQueueOrigin.x, 1.35f, kLabelZ - 0.2f};
+// The part-value popup: the line shifts it by 0.75 to 1.25 along x and -0.5 to 1.5 along y.
+constexpr Vec3 kPlusOnePlace{-3.05f, 2.0f, kLabelZ};
+constexpr Vec3 kGainPlace{kQueueOrigin.x, 2.2f, kLabelZ - 0.2f};
+constexpr Color kMoneyGreen{0.1f, 0.55f, 0.25f, 1.0f};
+constexpr Color kWarnRed{0.9f, 0.15f, 0.2f, 1.0f};
+constexpr Color kSpaceBackdrop{0.1f, 0.1f, 0.28f, 1.0f};
+constexpr Color kStars{1.0f, 1.0f, 1.0f, 0.5f};
+
+// Blades, one per blade skin id: 0 swings an arm down from the left, 1 tilts a cleaver from
+// above the cut, 2 slides a guillotine up and down. Each model is turned so that its strokes
+// (about its x axis, or along its z axis) show in the screen's plane.
+constexpr Color kSteel{0.82f, 0.86f, 0.9f, 1.0f};
+constexpr Color kSteelEdge{0.6f, 0.64f, 0.7f, 1.0f};
+constexpr Color kBladeArm{0.42f, 0.4f, 0.5f, 1.0f};
+constexpr Vec3 kSwingPivot{-7.1f, 3.35f, kBladeZ};
+constexpr Vec3 kSwingFrame{0.0f, -90.0f, 0.0f};
+constexpr float kSwingArmLength = 3.5f;
+constexpr Vec3 kTiltPivot{kCutX + 0.05f, 3.55f, kBladeZ};
+constexpr Vec3 kTiltFrame{0.0f, 90.0f, 0.0f};
+constexpr float kTiltRest = -5.0f;
+constexpr Vec3 kSlideTop{kCutX + 0.05f, 5.3f, kBladeZ};
+constexpr Vec3 kSlideFrame{-90.0f, 0.0f, 0.0f};
+constexpr float kSlideRest = -1.1f;
+constexpr float kBladeVolume = 0.35f;
+
+// Interface: the big sell button sits at the bottom, right of centre; the top variant, for the
+// other bottom-panel layout, waits hidden under the progress panel.
+constexpr Place kSellBigPlace{{0.5f, 0.0f}, {380.0f, 640.0f}, {300.0f, 150.0f}};
+constexpr Place kSellTopPlace{{1.0f, 1.0f}, {-190.0f, -660.0f}, {300.0f, 130.0f}};
+constexpr Color kButtonFace{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kButtonInk{0.2f, 0.14f, 0.24f, 1.0f};
+constexpr std::string_view kMainCanvasTag = "MainCanvas";
+constexpr Color kPopupBack{1.0f, 0.98f, 0.95f, 0.97f};
+
+MaterialPtr MakeMaterial(Color color, PatternKind pattern = PatternKind::None,
+                         Color patternColor = kCandyPattern, float patternScale = 0.5f) {
+  auto material = std::make_shared<engine::Material>(color, pattern);
+  material->SetPatternColor(patternColor);
+  material->SetPatternScale(patternScale);
+  return material;
+}
+
+Color Mix(Color a, Color b, float share) {
+  return {a.r + (b.r - a.r) * share, a.g + (b.g - a.g) * share, a.b + (b.b - a.b) * share, 1.0f};
+}
+
+Color Shade(Color c, float factor) { return {c.r * factor, c.g * factor, c.b * factor, c.a}; }
+
+engine::ShapeRenderer& AddShape(SceneObject& object, ShapeKind kind, Vec2 size,
+                                const MaterialPtr& material, float corner = 0.12f) {
+  auto& shape = object.AddComponent<engine::ShapeRenderer>();
+  shape.SetShape(kind);
+  shape.SetSize(size);
+  shape.SetCornerRadius(corner);
+  shape.SetSharedMaterial(material);
+  return shape;
+}
+
+SceneObject& MakeShape(SceneObject& parent, const std::string& name, Vec3 place, ShapeKind kind,
+                       Vec2 size, const MaterialPtr& material, float corner = 0.12f) {
+  SceneObject& object = parent.AddChild(name);
+  object.transform().SetLocalPosition(place);
+  AddShape(object, kind, size, material, corner);
+  return object;
+}
+
+engine::TextLabel& MakeWorldLabel(SceneObject& parent, const std::string& name, Vec3 place,
+                                  const std::string& text, float size, Color color) {
+  SceneObject& object = parent.AddChild(name);
+  object.transform().SetLocalPosition(place);
+  auto& label = object.AddComponent<engine::TextLabel>(text);
+  label.SetSize(size);
+  label.SetColor(color);
+  return label;
+}
+
+SceneObject& Hidden(SceneObject& object) {
+  object.SetActive(false);
+  return object;
+}
+
+// Candy looks shared by the bars and their slices.
+struct CandyLooks {
+  std::array<std::array<MaterialPtr, kCandyLevels>, kMaps> byMap;
+};
+
+CandyLooks MakeCandyLooks() {
+  CandyLooks looks;
+  for (int map = 0; map < kMaps; ++map) {
+    for (int level = 0; level < kCandyLevels; ++level) {
+      looks.byMap[map][level] = MakeMaterial(kCandyColors[map][level], kCandyPatterns[level],
+                                             kCandyPattern, 0.35f);
+    }
+  }
+  return looks;
+}
+
+// A slot: its candy component and one bar per map and level, all hidden until Init shows one.
+void BuildSlot(SceneObject& slot, const CandyLooks& looks) {
+  auto& base = slot.AddComponent<game::CandyBase>();
+  for (int map = 0; map < kMaps; ++map) {
+    game::CandyObjs entry;
+    entry.mapID = map + 1;
+    for (int level = 0; level < kCandyLevels; ++level) {
+      SceneObject& bar =
+          MakeShape(slot, "Candy_" + std::to_string(map + 1) + "_" + std::to_string(level + 1),
+                    {kCandyBarCentre, 0.0f, 0.0f}, ShapeKind::RoundedBox, kCandyBarSize,
+                    looks.byMap[map][level], 0.16f);
+      bar.SetActive(false);
+      entry.candyObjs.emplace_back(bar);
+    }
+    base.candyObjs.push_back(std::move(entry));
+  }
+}
+
+void BuildPartTemplates(game::Fabric& line, const CandyLooks& looks) {
+  for (int map = 0; map < kMaps; ++map) {
+    game::CandyPartObjs entry;
+    entry.mapID = map + 1;
+    for (int level = 0; level < kCandyLevels; ++level) {
+      MaterialPtr material = looks.byMap[map][level];
+      entry.candyObjs.emplace_back(
+          "CandyPart_" + std::to_string(map + 1) + "_" + std::to_string(level + 1),
+          [material](SceneObject& part) {
+            part.SetTag("CandyPart");
+            // Turned a quarter: the slice's local y, which the line scales, runs along x.
+            part.transform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+            AddShape(part, ShapeKind::RoundedBox, kPartSize, material, 0.1f);
+            auto& body = part.AddComponent<engine::RigidBody>();
+            body.radius = kPartSize.x * 0.5f;
+            body.bounciness = kPartBounce;
+          });
+    }
+    line.candyObjs.push_back(std::move(entry));
+  }
+}
+
+void BuildBelt(engine::Scene& scene, game::Fabric& line) {
+  SceneObject& belt = scene.CreateObject("Belt");
+  belt.transform().SetPosition({kBeltCentreX, kBeltY, kBeltZ});
+  auto& surface = AddShape(belt, ShapeKind::RoundedBox, kBeltSize,
+                           MakeMaterial(kBeltColor, PatternKind::Stripes, kBeltStripes,
+                                        kBeltStripeRepeat),
+                           0.2f);
+  line.bantMR = &surface;
+  MaterialPtr rail = MakeMaterial(kRailColor);
+  float railY = kBeltSize.y * 0.5f;
+  MakeShape(belt, "RailTop", {0.0f, railY, -0.05f}, ShapeKind::RoundedBox,
+            {kBeltSize.x + 0.1f, 0.14f}, rail, 0.07f);
+  MakeShape(belt, "RailBottom", {0.0f, -railY, -0.05f}, ShapeKind::RoundedBox,
+            {kBeltSize.x + 0.1f, 0.14f}, rail, 0.07f);
+  MakeShape(belt, "EndRoller", {kBeltSize.x * 0.5f, 0.0f, -0.06f}, ShapeKind::Capsule,
+            {0.28f, kBeltSize.y + 0.1f}, rail, 0.14f);
+}
+
+void BuildSlots(engine::Scene& scene, game::Fabric& line, const CandyLooks& looks) {
+  SceneObject& slots = scene.CreateObject("Slots");
+  slots.transform().SetPosition({kCutX - kSlotReach, kBeltY, kLineZ});
+  slots.transform().SetLocalEulerAngles(kSlotsTurn);
+  SceneObject& first = slots.AddChild("Candy");
+  BuildSlot(first, looks);
+  line.candy = &first;
+  line.candyCopy = engine::Template("Candy", [looks](SceneObject& slot) { BuildSlot(slot, looks); });
+}
+
+// One box of the queue, its number label first among its labels (the start numbering finds it
+// that way).
+SceneObject& BuildBox(SceneObject& queue, int index, const std::vector<game::BoxMats>& mats,
+                      const MaterialPtr& bonus, const MaterialPtr& plat) {
+  SceneObject& root = queue.AddChild("Box" + std::to_string(index));
+  root.transform().SetLocalPosition({-kQueueSpacing * static_cast<float>(index), 0.0f, 0.0f});
+  auto& box = root.AddComponent<game::Box>();
+  box.boxMats = mats;
+  box.specialMat = bonus;
+  box.platiniumMat = plat;
+  const MaterialPtr& outside = mats.front().originalOutside;
+  const MaterialPtr& inside = mats.front().originalInside;
+
+  float halfWidth = kBoxSize.x * 0.5f;
+  box.objsInside.emplace_back(MakeShape(root, "Back", {0.0f, 0.0f, kBoxDepth}, ShapeKind::RoundedBox,
+                                        kBoxSize, inside, 0.1f));
+  float frontY = (kBoxFrontHeight - kBoxSize.y) * 0.5f;
+  box.objs.emplace_back(MakeShape(root, "Front", {0.0f, frontY, -kBoxDepth}, ShapeKind::RoundedBox,
+                                  {kBoxSize.x + 0.1f, kBoxFrontHeight}, outside, 0.1f));
+  for (float side : {-1.0f, 1.0f}) {
+    box.objs.emplace_back(MakeShape(root, side < 0.0f ? "RimLeft" : "RimRight",
+                                    {side * halfWidth, 0.0f, -kBoxDepth + 0.01f},
+                                    ShapeKind::RoundedBox, {kWallThickness + 0.04f, kBoxSize.y},
+                                    outside, 0.05f));
+  }
+
+  SceneObject& paper = MakeShape(root, "Paper", {0.0f, frontY, -kBoxDepth - 0.05f},
+                                 ShapeKind::RoundedBox, {0.95f, 0.42f}, MakeMaterial(kPaperColor),
+                                 0.08f);
+  box.paper = &paper;
+  box.boxNumber = &MakeWorldLabel(paper, "Number", {0.0f, 0.0f, -0.05f}, "#1", 0.28f, kInk);
+
+  SceneObject& bonusMark = Hidden(MakeShape(root, "SellText", {0.62f, 0.42f, -kBoxDepth - 0.1f},
+                                            ShapeKind::Circle, {0.5f, 0.5f},
+                                            MakeMaterial(kBonusMark)));
+  MakeWorldLabel(bonusMark, "Label", {0.0f, 0.0f, -0.05f}, "x2", 0.26f, Color::White());
+  box.sellText = &bonusMark;
+  SceneObject& platMark = Hidden(MakeShape(root, "PlatText", {0.0f, frontY, -kBoxDepth - 0.1f},
+                                           ShapeKind::RoundedBox, {0.95f, 0.42f},
+                                           MakeMaterial(kPlatMark), 0.08f));
+  MakeWorldLabel(platMark, "Label", {0.0f, 0.0f, -0.05f}, "x5", 0.28f, Color::White());
+  box.platText = &platMark;
+
+  // The walls and floor the parts fall onto.
+  auto solid = [&](const char* name, Vec2 centre, Vec2 size) {
+    SceneObject& wall = root.AddChild(name);
+    auto& collider = wall.AddComponent<engine::BoxCollider>();
+    collider.center = centre;
+    collider.size = size;
+  };
+  solid("Floor", {0.0f, -kBoxSize.y * 0.5f + 0.05f}, {kBoxSize.x, 0.1f});
+  solid("WallLeft", {-halfWidth + kWallThickness * 0.5f, 0.0f}, {kWallThickness, kBoxSize.y});
+  solid("WallRight", {halfWidth - kWallThickness * 0.5f, 0.0f}, {kWallThickness, kBoxSize.y});
+  return root;
+}
+
+void BuildBoxes(engine::Scene& scene, game::Fabric& line) {
+  std::vector<game::BoxMats> mats;
+  for (int map = 0; map < kMaps; ++map) {
+    Color outside = Mix(kKraft, kCandyColors[map][0], kMapTint);
+    mats.push_back({map + 1, MakeMaterial(Shade(outside, kInsideShade)),
+                    MakeMaterial(outside, PatternKind::None)});
+  }
+  MaterialPtr bonus = MakeMaterial(kBonusColor, PatternKind::Stripes, {1.0f, 1.0f, 1.0f, 0.3f});
+  MaterialPtr plat = MakeMaterial(kPlatColor, PatternKind::Dots, {1.0f, 1.0f, 1.0f, 0.6f});
+
+  SceneObject& queue = scene.CreateObject("BoxQueue");
+  queue.transform().SetPosition(kQueueOrigin);
+  for (int i = 0; i < kQueueLength; ++i) line.boxes.emplace_back(BuildBox(queue, i, mats, bonus, plat));
+
+  SceneObject& station = scene.CreateObject("LidStation");
+  station.transform().SetPosition(kLidStation);
+  SceneObject& lid = MakeShape(station, "BoxCloser", {0.0f, kLidRestY, 0.0f}, ShapeKind::RoundedBox,
+                               kLidSize, MakeMaterial(kLidColor), 0.1f);
+  MakeShape(lid, "Tape", {0.0f, 0.0f, -0.01f}, ShapeKind::Box, {0.4f, kLidSize.y},
+            MakeMaterial(kTapeColor));
+  line.boxCloser = &lid;
+
+  SceneObject& closed = Hidden(MakeShape(line.object(), "ClosedBox",
+                                         {kQueueOrigin.x, kQueueOrigin.y, 0.0f},
+                                         ShapeKind::RoundedBox, kBoxSize, MakeMaterial(kKraft), 0.1f));
+  MakeShape(closed, "Lid", {0.0f, kBoxSize.y * 0.5f - 0.08f, -0.01f}, ShapeKind::RoundedBox,
+            {kBoxSize.x + 0.1f, 0.2f}, MakeMaterial(kLidColor), 0.08f);
+  MakeShape(closed, "Tape", {0.0f, 0.0f, -0.02f}, ShapeKind::Box, {0.4f, kBoxSize.y},
+            MakeMaterial(kTapeColor));
+  line.closedBox = &closed;
+
+  SceneObject& warehouse = scene.CreateObject("WarehouseBoxes");
+  warehouse.transform().SetPosition(kWarehousePlace);
+  warehouse.AddComponent<game::WarehouseBoxes>();
+}
+
+game::Knife& AddKnife(SceneObject& model, game::KnifeType type, const char* clip) {
+  auto& knife = model.AddComponent<game::Knife>();
+  knife.type = static_cast<int>(type);
+  auto& sound = model.AddComponent<engine::SoundSource>();
+  sound.SetClip(clip);
+  sound.SetVolume(kBladeVolume);
+  return knife;
+}
+
+SceneObject& BuildSwingBlade(SceneObject& blades) {
+  SceneObject& model = blades.AddChild("SwingBlade");
+  model.transform().SetPosition(kSwingPivot);
+  model.transform().SetLocalEulerAngles(kSwingFrame);
+  auto& knife = AddKnife(model, game::KnifeType::Swing, "BladeSwing");
+  SceneObject& arm = model.AddChild("LaserBase");
+  MakeShape(arm, "Arm", {kSwingArmLength * 0.5f, 0.0f, 0.0f}, ShapeKind::RoundedBox,
+            {kSwingArmLength, 0.18f}, MakeMaterial(kBladeArm), 0.09f);
+  MakeShape(arm, "Hub", {0.0f, 0.0f, -0.01f}, ShapeKind::Circle, {0.36f, 0.36f},
+            MakeMaterial(kSteelEdge));
+  MakeShape(arm, "Blade", {kSwingArmLength, -0.75f, 0.01f}, ShapeKind::RoundedBox, {0.16f, 1.5f},
+            MakeMaterial(kSteel, PatternKind::Stripes, {1.0f, 1.0f, 1.0f, 0.35f}, 0.2f), 0.05f);
+  knife.laserBase = &arm;
+  arm.transform().SetRotation(knife.StrokeRotation(game::Knife::SwingRestAngle(false)));
+  return model;
+}
+
+SceneObject& BuildTiltBlade(SceneObject& blades) {
+  SceneObject& model = blades.AddChild("TiltBlade");
+  model.transform().SetPosition(kTiltPivot);
+  model.transform().SetLocalEulerAngles(kTiltFrame);
+  auto& knife = AddKnife(model, game::KnifeType::Tilt, "BladeTilt");
+  SceneObject& cleaver = model.AddChild("LaserBase");
+  MakeShape(cleaver, "Cleaver", {0.0f, -1.0f, 0.0f}, ShapeKind::RoundedBox, {0.5f, 1.7f},
+            MakeMaterial(kSteel), 0.08f);
+  MakeShape(cleaver, "Edge", {-0.2f, -1.0f, -0.01f}, ShapeKind::Box, {0.1f, 1.6f},
+            MakeMaterial(kSteelEdge));
+  MakeShape(cleaver, "Hub", {0.0f, 0.0f, -0.02f}, ShapeKind::Circle, {0.34f, 0.34f},
+            MakeMaterial(kBladeArm));
+  knife.laserBase = &cleaver;
+  cleaver.transform().SetRotation(knife.StrokeRotation(kTiltRest));
+  return model;
+}
+
+SceneObject& BuildSlideBlade(SceneObject& blades) {
+  SceneObject& model = blades.AddChild("SlideBlade");
+  model.transform().SetPosition(kSlideTop);
+  model.transform().SetLocalEulerAngles(kSlideFrame);
+  auto& knife = AddKnife(model, game::KnifeType::Slide, "BladeSlide");
+  SceneObject& guillotine = model.AddChild("LaserBase");
+  guillotine.transform().SetLocalPosition({0.0f, 0.0f, kSlideRest});
+  MakeShape(guillotine, "Blade", {}, ShapeKind::RoundedBox, {0.34f, 1.5f},
+            MakeMaterial(kSteel, PatternKind::Stripes, {1.0f, 1.0f, 1.0f, 0.35f}, 0.2f), 0.05f);
+  MakeShape(guillotine, "Weight", {0.0f, 0.0f, -0.9f}, ShapeKind::RoundedBox, {0.6f, 0.3f},
+            MakeMaterial(kBladeArm), 0.08f);
+  knife.laserBase = &guillotine;
+  return model;
+}
+
+void BuildBlades(engine::Scene& scene, game::Fabric& line) {
+  SceneObject& blades = scene.CreateObject("Blades");
+  line.blades.emplace_back(BuildSwingBlade(blades));
+  line.blades.emplace_back(BuildTiltBlade(blades));
+  line.blades.emplace_back(BuildSlideBlade(blades));
+  // Skin 0 shows until the controller picks the stored blade skin.
+  line.knife = line.blades.front();
+  for (std::size_t i = 1; i < line.blades.size(); ++i) line.blades[i]->SetActive(false);
+}
+
+void BuildLabelsAndPopups(game::Fabric& line) {
+  SceneObject& self = line.object();
+  line.limitText = &MakeWorldLabel(self, "LimitText", kLimitTextPlace, "0/10", 0.32f, kInk);
+  line.incomeValue = &MakeWorldLabel(self, "IncomeValue", kIncomePlace, "$0.00/s", 0.36f, kInk);
+  line.fullWarning =
+      &Hidden(MakeWorldLabel(self, "FullWarning", kFullWarningPlace, "FULL!", 0.5f, kWarnRed).object());
+  line.plusOneAnim = engine::Template("PlusOne", [](SceneObject& popup) {
+    popup.transform().SetLocalPosition(kPlusOnePlace);
+    MakeWorldLabel(popup, "Value", {}, "+$0.10", 0.3f, kMoneyGreen);
+  });
+  line.gainMoneyAnim = engine::Template("GainMoney", [](SceneObject& popup) {
+    popup.transform().SetLocalPosition(kGainPlace);
+    MakeWorldLabel(popup, "Amount", {}, "$0", 0.55f, kMoneyGreen);
+  });
+  // The challenge popup's panel arrives with the challenges; until then it is only its
+  // component, so it neither shows nor catches the pointer.
+  line.achievementPrefab = engine::Template("Achievement", [](SceneObject& popup) {
+    popup.AddComponent<game::Achivement>();
+  });
+  // Map 5's starry backdrop behind the line (map 2's with the space switch).
+  SceneObject& plane5 = Hidden(MakeShape(self, "Plane5", {-3.85f, 2.15f, 4.5f}, ShapeKind::Box,
+                                         {8.0f, 3.7f},
+                                         MakeMaterial(kSpaceBackdrop, PatternKind::Dots, kStars, 0.6f)));
+  line.plane5 = &plane5;
+}
+
+SceneObject* FindInterfaceCanvas(engine::Scene& scene) {
+  if (SceneObject* tagged = scene.FindByTag(kMainCanvasTag, true)) return tagged;
+  return scene.FindByName("Interface", true);
+}
+
+engine::Button& BuildSellButton(SceneObject& canvas, game::GameController& controller,
+                                game::Fabric& line, const char* name, const Place& place) {
+  engine::Button& button = MakeButton(canvas, name, place, kButtonFace, "$0", 48.0f);
+  auto& view = button.object().AddComponent<game::SellBoxButton>();
+  view.fabric = &line;
+  view.button = &button;
+  view.amountText = button.object().GetComponentInChildren<engine::Text>();
+  if (engine::Text* price = view.amountText.get()) {
+    price->SetColor(kButtonInk);
+    // Room for the word above the price.
+    engine::Vec3 at = price->object().transform().localPosition();
+    price->object().transform().SetLocalPosition({at.x, at.y - 18.0f, at.z});
+  }
+  engine::Text& word = MakeLabel(button.object(), "Sell", {{0.5f, 1.0f}, {0.0f, -34.0f}, {260.0f, 50.0f}},
+                                 "SELL", 34.0f, kButtonInk);
+  word.SetBold(true);
+  engine::Ref<game::GameController> hub(controller);
+  engine::Ref<engine::Button> pressed(button);
+  button.onClick.AddListener(
+      [hub, pressed] {
+        if (game::GameController* target = hub.get()) target->SellBox(pressed);
+      },
+      engine::Ref<engine::Component>(button));
+  return button;
+}
+
+void BuildPlatBoxPopup(game::GameController& controller) {
+  controller.platBoxPrefab = engine::Template("PlatBoxPopup", [](SceneObject& popup) {
+    SceneObject& panel = MakeElement(popup, "Panel", {{0.5f, 0.5f}, {0.0f, 150.0f}, {820.0f, 420.0f}});
+    MakeImage(panel, "Back", {{0.5f, 0.5f}, {}, {820.0f, 420.0f}}, kPopupBack).SetSprite("rounded");
+    MakeLabel(panel, "Title", {{0.5f, 1.0f}, {0.0f, -80.0f}, {760.0f, 90.0f}}, "Platinum box!", 64.0f,
+              kPlatMark)
+        .SetBold(true);
+    MakeLabel(panel, "Offer", {{0.5f, 0.5f}, {0.0f, -40.0f}, {760.0f, 120.0f}},
+              "Watch a video to sell it for x5", 44.0f, kButtonInk);
+    popup.AddComponent<game::PlatinumBoxItem>();
+  });
+}
+
+}  // namespace
+
+void BuildLineArea(engine::Scene& scene, game::GameController& controller) {
+  SceneObject& self = scene.CreateObject("Fabric");
+  auto& line = self.AddComponent<game::Fabric>();
+  controller.fabric = &line;
+  CandyLooks looks = MakeCandyLooks();
+  BuildBelt(scene, line);
+  BuildSlots(scene, line, looks);
+  BuildPartTemplates(line, looks);
+  BuildBoxes(scene, line);
+  BuildBlades(scene, line);
+  BuildLabelsAndPopups(line);
+}
+
+void BuildLineInterface(engine::Scene& scene, game::GameController& controller) {
+  game::Fabric* line = controller.fabric.get();
+  SceneObject* canvas = FindInterfaceCanvas(scene);
+  if (line == nullptr || canvas == nullptr) return;
+  canvas->SetTag(std::string(kMainCanvasTag));
+  line->sellButtonBig = &BuildSellButton(*canvas, controller, *line, "SellButtonBig", kSellBigPlace);
+  engine::Button& top = BuildSellButton(*canvas, controller, *line, "SellButtonTop", kSellTopPlace);
+  top.object().SetActive(false);
+  line->sellButtonTop = &top;
+  // The bottom menu picks the button in use; the big one is its default.
+  line->sellButton = line->sellButtonBig;
+  BuildPlatBoxPopup(controller);
+}
+
+}  // namespace content

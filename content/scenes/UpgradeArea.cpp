@@ -1,0 +1,75 @@
+#include "content/scenes/UpgradeArea.h"
+
+#include <array>
+#include <string>
+
+#include "content/scenes/Widgets.h"
+#include "engine/ui/RectTransform.h"
+#include "game/UI/UpgradeObject.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+using game::UpgradeType;
+
+constexpr Vec2 kBottom{0.5f, 0.0f};
+constexpr Vec2 kCentre{0.5f, 0.5f};
+// One row just above the bottom menu; the spinner and merge hint arrows point at the first two.
+constexpr float kRowHeight = 430.0f;
+constexpr Vec2 kButtonSize{250.0f, 170.0f};
+// The name sits in the upper part of a button, the price in the lower part.
+constexpr Place kNamePlace{kCentre, {0.0f, 38.0f}, {226.0f, 64.0f}};
+constexpr Place kPricePlace{kCentre, {0.0f, -36.0f}, {226.0f, 70.0f}};
+constexpr float kNameSize = 34.0f;
+constexpr float kPriceSize = 46.0f;
+constexpr Color kInk{0.18f, 0.12f, 0.22f, 1.0f};
+
+struct UpgradeButton {
+  UpgradeType type;
+  const char* name;
+  float x;
+  Color color;
+};
+
+constexpr std::array<UpgradeButton, 4> kButtons{{
+    {UpgradeType::AddSpinner, "AddSpinnerButton", -405.0f, {1.0f, 0.62f, 0.74f, 1.0f}},
+    {UpgradeType::MergeSpinner, "MergeSpinnerButton", -135.0f, {0.7f, 0.6f, 0.95f, 1.0f}},
+    {UpgradeType::AddCapacity, "AddCapacityButton", 135.0f, {0.5f, 0.78f, 1.0f, 1.0f}},
+    {UpgradeType::Income, "IncomeButton", 405.0f, {0.52f, 0.88f, 0.66f, 1.0f}},
+}};
+
+void BuildUpgradeButton(engine::SceneObject& canvas, const UpgradeButton& layout) {
+  engine::Button& button =
+      MakeButton(canvas, layout.name, {kBottom, {layout.x, kRowHeight}, kButtonSize}, layout.color,
+                 "", kNameSize);
+  engine::SceneObject& face = button.object();
+  face.SetTag(std::string(game::UpgradeObject::kTag));
+  auto& view = face.AddComponent<game::UpgradeObject>();
+  view.type = layout.type;
+  view.upgradeButton = &button;
+  engine::Text* name = face.GetComponentInChildren<engine::Text>(true);
+  if (auto* place = name->object().GetComponent<engine::RectTransform>()) {
+    place->SetAnchoredPosition(kNamePlace.position);
+    place->SetSizeDelta(kNamePlace.size);
+  }
+  view.upgradeName = name;
+  engine::Text& price = MakeLabel(face, "Price", kPricePlace, "", kPriceSize, kInk);
+  price.SetBold(true);
+  view.currencyText = &price;
+  engine::Ref<game::UpgradeObject> clicked(view);
+  button.onClick.AddListener(
+      [clicked] {
+        if (game::UpgradeObject* target = clicked.get()) target->Upgrade();
+      },
+      engine::Ref<engine::Component>(view));
+}
+
+}  // namespace
+
+void BuildUpgradeArea(engine::SceneObject& canvas) {
+  for (const UpgradeButton& layout : kButtons) BuildUpgradeButton(canvas, layout);
+}
+
+}  // namespace content
