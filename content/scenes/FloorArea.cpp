@@ -3,7 +3,6 @@
 #include <array>
 
 #include "content/scenes/LineArea.h"
-
 #include "engine/render/Camera.h"
 #include "engine/render/ShapeRenderer.h"
 

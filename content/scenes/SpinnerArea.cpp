@@ -27,12 +27,14 @@ using engine::Vec2;
 using engine::Vec3;
 using MaterialPtr = std::shared_ptr<engine::Material>;
 
-// The slots: a 3 x 3 grid between the line and the upgrade buttons. Slot 0 is the back-left
-// one, nearest the line; the order runs along each row, from the back row forward.
+// The slots: a 3 x 3 grid between the line and the upgrade buttons. Slot 0 is the front-left
+// one, next to the add button; the order runs along each row, from the front row back. The
+// restore and the merges put the highest levels into the first slots, so the biggest spinners
+// stand in front and the back row, under the line's boxes, holds the small ones.
 constexpr std::array<float, 3> kColumnX{-5.95f, -3.85f, -1.75f};
-constexpr std::array<float, 3> kRowY{-0.7f, -1.95f, -3.2f};
+constexpr std::array<float, 3> kRowY{-3.0f, -1.85f, -0.7f};
 // Each row forward stands nearer the camera, so a grown spinner overlaps the row behind it.
-constexpr std::array<float, 3> kRowZ{1.0f, 0.5f, 0.0f};
+constexpr std::array<float, 3> kRowZ{0.0f, 0.5f, 1.0f};
 constexpr Vec2 kPlateSize{1.8f, 0.55f};
 // Plates lie behind the spinners standing on them.
 constexpr float kPlateDepth = 0.3f;
@@ -73,8 +75,8 @@ constexpr std::array<LevelLook, game::Spinner::kMaxLevel> kLevelLooks{{
 }};
 
 // The character sits on the drum, in front of it.
-constexpr Vec3 kHeadPlace{0.0f, 0.55f, -0.35f};
-constexpr float kHeadSize = 0.38f;
+constexpr Vec3 kHeadPlace{0.0f, 0.47f, -0.35f};
+constexpr float kHeadSize = 0.34f;
 constexpr float kEyeSize = 0.06f;
 constexpr float kEyeSpacing = 0.075f;
 constexpr Color kEyeColor{0.15f, 0.1f, 0.2f, 1.0f};
