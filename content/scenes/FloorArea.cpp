@@ -43,8 +43,8 @@ void BuildFloorArea(engine::Scene& scene, game::GameController& controller) {
   camera.AddComponent<engine::Camera>().SetOrthographicSize(kCameraSize);
 
   for (std::size_t map = 0; map < kFloorColors.size(); ++map) {
-    auto material = std::make_shared<engine::Material>(kFloorColors[map],
-                                                       engine::PatternKind::Checker);
+    auto material =
+        std::make_shared<engine::Material>(kFloorColors[map], engine::PatternKind::Checker);
     material->SetPatternColor(kFloorTiles);
     material->SetName("Floor " + std::to_string(map + 1));
     controller.planeMats.push_back(std::move(material));

@@ -139,8 +139,9 @@ void BuildOfferObjects(SceneObject& canvas, game::GameController& controller) {
       hiddenLabel("AutoSellActiveText", {kTopRight, {-150.0f, -560.0f}, {240.0f, 60.0f}}, "Auto sell on");
   controller.autoTapActiveObj =
       hiddenLabel("AutoTapActive", {kTopLeft, {150.0f, -560.0f}, {240.0f, 60.0f}}, "Auto tap on");
+  // Between the upgrade row and the front row of slots, left of the sell button.
   controller.fullMergeObj =
-      hiddenButton("FullMerge", {kBottom, {0.0f, 700.0f}, {420.0f, 120.0f}}, kGrape, "Merge all");
+      hiddenButton("FullMerge", {kBottom, {-250.0f, 640.0f}, {420.0f, 110.0f}}, kGrape, "Merge all");
   controller.keepItObj =
       hiddenButton("KeepIt", {kCentre, {0.0f, -200.0f}, {460.0f, 130.0f}}, kMint, "Keep it!");
   controller.fillTruckButton =

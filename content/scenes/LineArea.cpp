@@ -14,6 +14,7 @@
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "engine/scene/Template.h"
+#include "game/UI/Achivement.h"
 #include "game/floor/Box.h"
 #include "game/floor/CandyBase.h"
 #include "game/floor/Fabric.h"
@@ -21,7 +22,6 @@
 #include "game/floor/SellBoxButton.h"
 #include "game/logistics/PlatinumBoxItem.h"
 #include "game/logistics/WarehouseBoxes.h"
-#include "game/UI/Achivement.h"
 
 namespace content {
 namespace {
@@ -80,14 +80,13 @@ constexpr std::array<std::array<Color, kCandyLevels>, kMaps> kCandyColors{{
     {{{1.0f, 0.85f, 0.75f, 1.0f}, {0.95f, 0.7f, 0.6f, 1.0f}, {0.85f, 0.5f, 0.45f, 1.0f}}},
     {{{0.8f, 0.95f, 0.6f, 1.0f}, {0.6f, 0.85f, 0.4f, 1.0f}, {0.4f, 0.7f, 0.25f, 1.0f}}},
 }};
-constexpr std::array<PatternKind, kCandyLevels> kCandyPatterns{PatternKind::None,
-                                                               PatternKind::Stripes,
-                                                               PatternKind::Dots};
+constexpr std::array<PatternKind, kCandyLevels> kCandyPatterns{
+    PatternKind::None, PatternKind::Stripes, PatternKind::Dots};
 constexpr Color kCandyPattern{1.0f, 1.0f, 1.0f, 0.4f};
 
 // A part is a slice of the bar: as tall as the bar, one unit thick before the line scales it to
-// half the advance. Its body stops on a box's walls and floor and bounces a little off them, so
-// the slices spread over the box instead of piling at its far wall.
+// half the advance. Its body stops on a box's walls and floor, bounces a little off them and
+// piles up on the other slices.
 constexpr Vec2 kPartSize{kCandyBarSize.y, 1.0f};
 constexpr float kPartBounce = 0.35f;
 
@@ -98,7 +97,9 @@ constexpr Vec3 kQueueOrigin{-1.85f, 1.15f, kLineZ};
 constexpr float kQueueSpacing = 2.35f;
 constexpr Vec2 kBoxSize{2.0f, 1.2f};
 constexpr float kWallThickness = 0.12f;
-constexpr float kBoxFrontHeight = 0.78f;
+// The front wall is low, so the slices inside show above it; they rest on an inner floor.
+constexpr float kBoxFrontHeight = 0.5f;
+constexpr float kInnerFloorHeight = 0.4f;
 constexpr float kBoxDepth = 0.45f;
 constexpr Color kKraft{0.86f, 0.66f, 0.45f, 1.0f};
 // A basic box takes a little of its map's first candy colour.
@@ -124,7 +125,8 @@ constexpr Vec3 kWarehousePlace{2.6f, 1.0f, 0.0f};
 
 // Labels and popups, in the line's frame (the line's object stands at the world origin).
 constexpr Vec3 kLimitTextPlace{kQueueOrigin.x, 0.36f, kLabelZ};
-constexpr Vec3 kIncomePlace{kBeltCentreX, 3.58f, kLabelZ};
+// Above the belt's far end, clear of the swinging arm.
+constexpr Vec3 kIncomePlace{-6.4f, 3.85f, kLabelZ};
 constexpr Vec3 kFullWarningPlace{kQueueOrigin.x, 1.35f, kLabelZ - 0.2f};
 // The part-value popup: the line shifts it by 0.75 to 1.25 along x and -0.5 to 1.5 along y.
 constexpr Vec3 kPlusOnePlace{-3.05f, 2.0f, kLabelZ};
@@ -172,7 +174,9 @@ Color Mix(Color a, Color b, float share) {
   return {a.r + (b.r - a.r) * share, a.g + (b.g - a.g) * share, a.b + (b.b - a.b) * share, 1.0f};
 }
 
-Color Shade(Color c, float factor) { return {c.r * factor, c.g * factor, c.b * factor, c.a}; }
+Color Shade(Color c, float factor) {
+  return {c.r * factor, c.g * factor, c.b * factor, c.a};
+}
 
 engine::ShapeRenderer& AddShape(SceneObject& object, ShapeKind kind, Vec2 size,
                                 const MaterialPtr& material, float corner = 0.12f) {
@@ -216,8 +220,8 @@ CandyLooks MakeCandyLooks() {
   CandyLooks looks;
   for (int map = 0; map < kMaps; ++map) {
     for (int level = 0; level < kCandyLevels; ++level) {
-      looks.byMap[map][level] = MakeMaterial(kCandyColors[map][level], kCandyPatterns[level],
-                                             kCandyPattern, 0.35f);
+      looks.byMap[map][level] =
+          MakeMaterial(kCandyColors[map][level], kCandyPatterns[level], kCandyPattern, 0.35f);
     }
   }
   return looks;
@@ -257,6 +261,7 @@ void BuildPartTemplates(game::Fabric& line, const CandyLooks& looks) {
             auto& body = part.AddComponent<engine::RigidBody>();
             body.radius = kPartSize.x * 0.5f;
             body.bounciness = kPartBounce;
+            body.touchesBodies = true;
           });
     }
     line.candyObjs.push_back(std::move(entry));
@@ -266,11 +271,13 @@ void BuildPartTemplates(game::Fabric& line, const CandyLooks& looks) {
 void BuildBelt(engine::Scene& scene, game::Fabric& line) {
   SceneObject& belt = scene.CreateObject("Belt");
   belt.transform().SetPosition({kBeltCentreX, kBeltY, kBeltZ});
-  auto& surface = AddShape(belt, ShapeKind::RoundedBox, kBeltSize,
-                           MakeMaterial(kBeltColor, PatternKind::Stripes, kBeltStripes,
-                                        kBeltStripeRepeat),
-                           0.2f);
-  line.bantMR = &surface;
+  // A growing texture offset carries the pattern towards the surface's own -x; turned half
+  // round, the surface runs towards the blade with the candy.
+  SceneObject& surface = belt.AddChild("Surface");
+  surface.transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
+  line.bantMR = &AddShape(
+      surface, ShapeKind::RoundedBox, kBeltSize,
+      MakeMaterial(kBeltColor, PatternKind::Stripes, kBeltStripes, kBeltStripeRepeat), 0.2f);
   MaterialPtr rail = MakeMaterial(kRailColor);
   float railY = kBeltSize.y * 0.5f;
   MakeShape(belt, "RailTop", {0.0f, railY, -0.05f}, ShapeKind::RoundedBox,
@@ -288,7 +295,8 @@ void BuildSlots(engine::Scene& scene, game::Fabric& line, const CandyLooks& look
   SceneObject& first = slots.AddChild("Candy");
   BuildSlot(first, looks);
   line.candy = &first;
-  line.candyCopy = engine::Template("Candy", [looks](SceneObject& slot) { BuildSlot(slot, looks); });
+  line.candyCopy =
+      engine::Template("Candy", [looks](SceneObject& slot) { BuildSlot(slot, looks); });
 }
 
 // One box of the queue, its number label first among its labels (the start numbering finds it
@@ -305,32 +313,31 @@ SceneObject& BuildBox(SceneObject& queue, int index, const std::vector<game::Box
   const MaterialPtr& inside = mats.front().originalInside;
 
   float halfWidth = kBoxSize.x * 0.5f;
-  box.objsInside.emplace_back(MakeShape(root, "Back", {0.0f, 0.0f, kBoxDepth}, ShapeKind::RoundedBox,
-                                        kBoxSize, inside, 0.1f));
+  box.objsInside.emplace_back(MakeShape(root, "Back", {0.0f, 0.0f, kBoxDepth},
+                                        ShapeKind::RoundedBox, kBoxSize, inside, 0.1f));
   float frontY = (kBoxFrontHeight - kBoxSize.y) * 0.5f;
   box.objs.emplace_back(MakeShape(root, "Front", {0.0f, frontY, -kBoxDepth}, ShapeKind::RoundedBox,
                                   {kBoxSize.x + 0.1f, kBoxFrontHeight}, outside, 0.1f));
   for (float side : {-1.0f, 1.0f}) {
-    box.objs.emplace_back(MakeShape(root, side < 0.0f ? "RimLeft" : "RimRight",
-                                    {side * halfWidth, 0.0f, -kBoxDepth + 0.01f},
-                                    ShapeKind::RoundedBox, {kWallThickness + 0.04f, kBoxSize.y},
-                                    outside, 0.05f));
+    box.objs.emplace_back(MakeShape(
+        root, side < 0.0f ? "RimLeft" : "RimRight", {side * halfWidth, 0.0f, -kBoxDepth + 0.01f},
+        ShapeKind::RoundedBox, {kWallThickness + 0.04f, kBoxSize.y}, outside, 0.05f));
   }
 
-  SceneObject& paper = MakeShape(root, "Paper", {0.0f, frontY, -kBoxDepth - 0.05f},
-                                 ShapeKind::RoundedBox, {0.95f, 0.42f}, MakeMaterial(kPaperColor),
-                                 0.08f);
+  SceneObject& paper =
+      MakeShape(root, "Paper", {0.0f, frontY, -kBoxDepth - 0.05f}, ShapeKind::RoundedBox,
+                {0.95f, 0.36f}, MakeMaterial(kPaperColor), 0.08f);
   box.paper = &paper;
   box.boxNumber = &MakeWorldLabel(paper, "Number", {0.0f, 0.0f, -0.05f}, "#1", 0.28f, kInk);
 
-  SceneObject& bonusMark = Hidden(MakeShape(root, "SellText", {0.62f, 0.42f, -kBoxDepth - 0.1f},
-                                            ShapeKind::Circle, {0.5f, 0.5f},
-                                            MakeMaterial(kBonusMark)));
+  SceneObject& bonusMark =
+      Hidden(MakeShape(root, "SellText", {0.62f, 0.42f, -kBoxDepth - 0.1f}, ShapeKind::Circle,
+                       {0.5f, 0.5f}, MakeMaterial(kBonusMark)));
   MakeWorldLabel(bonusMark, "Label", {0.0f, 0.0f, -0.05f}, "x2", 0.26f, Color::White());
   box.sellText = &bonusMark;
-  SceneObject& platMark = Hidden(MakeShape(root, "PlatText", {0.0f, frontY, -kBoxDepth - 0.1f},
-                                           ShapeKind::RoundedBox, {0.95f, 0.42f},
-                                           MakeMaterial(kPlatMark), 0.08f));
+  SceneObject& platMark =
+      Hidden(MakeShape(root, "PlatText", {0.0f, frontY, -kBoxDepth - 0.1f}, ShapeKind::RoundedBox,
+                       {0.95f, 0.36f}, MakeMaterial(kPlatMark), 0.08f));
   MakeWorldLabel(platMark, "Label", {0.0f, 0.0f, -0.05f}, "x5", 0.28f, Color::White());
   box.platText = &platMark;
 
@@ -341,7 +348,8 @@ SceneObject& BuildBox(SceneObject& queue, int index, const std::vector<game::Box
     collider.center = centre;
     collider.size = size;
   };
-  solid("Floor", {0.0f, -kBoxSize.y * 0.5f + 0.05f}, {kBoxSize.x, 0.1f});
+  solid("Floor", {0.0f, -kBoxSize.y * 0.5f + kInnerFloorHeight * 0.5f},
+        {kBoxSize.x, kInnerFloorHeight});
   solid("WallLeft", {-halfWidth + kWallThickness * 0.5f, 0.0f}, {kWallThickness, kBoxSize.y});
   solid("WallRight", {halfWidth - kWallThickness * 0.5f, 0.0f}, {kWallThickness, kBoxSize.y});
   return root;
@@ -359,7 +367,8 @@ void BuildBoxes(engine::Scene& scene, game::Fabric& line) {
 
   SceneObject& queue = scene.CreateObject("BoxQueue");
   queue.transform().SetPosition(kQueueOrigin);
-  for (int i = 0; i < kQueueLength; ++i) line.boxes.emplace_back(BuildBox(queue, i, mats, bonus, plat));
+  for (int i = 0; i < kQueueLength; ++i)
+    line.boxes.emplace_back(BuildBox(queue, i, mats, bonus, plat));
 
   SceneObject& station = scene.CreateObject("LidStation");
   station.transform().SetPosition(kLidStation);
@@ -369,9 +378,9 @@ void BuildBoxes(engine::Scene& scene, game::Fabric& line) {
             MakeMaterial(kTapeColor));
   line.boxCloser = &lid;
 
-  SceneObject& closed = Hidden(MakeShape(line.object(), "ClosedBox",
-                                         {kQueueOrigin.x, kQueueOrigin.y, 0.0f},
-                                         ShapeKind::RoundedBox, kBoxSize, MakeMaterial(kKraft), 0.1f));
+  SceneObject& closed =
+      Hidden(MakeShape(line.object(), "ClosedBox", {kQueueOrigin.x, kQueueOrigin.y, 0.0f},
+                       ShapeKind::RoundedBox, kBoxSize, MakeMaterial(kKraft), 0.1f));
   MakeShape(closed, "Lid", {0.0f, kBoxSize.y * 0.5f - 0.08f, -0.01f}, ShapeKind::RoundedBox,
             {kBoxSize.x + 0.1f, 0.2f}, MakeMaterial(kLidColor), 0.08f);
   MakeShape(closed, "Tape", {0.0f, 0.0f, -0.02f}, ShapeKind::Box, {0.4f, kBoxSize.y},
@@ -435,7 +444,7 @@ SceneObject& BuildSlideBlade(SceneObject& blades) {
   guillotine.transform().SetLocalPosition({0.0f, 0.0f, kSlideRest});
   MakeShape(guillotine, "Blade", {}, ShapeKind::RoundedBox, {0.34f, 1.5f},
             MakeMaterial(kSteel, PatternKind::Stripes, {1.0f, 1.0f, 1.0f, 0.35f}, 0.2f), 0.05f);
-  MakeShape(guillotine, "Weight", {0.0f, 0.0f, -0.9f}, ShapeKind::RoundedBox, {0.6f, 0.3f},
+  MakeShape(guillotine, "Weight", {0.0f, 0.0f, 0.9f}, ShapeKind::RoundedBox, {0.6f, 0.3f},
             MakeMaterial(kBladeArm), 0.08f);
   knife.laserBase = &guillotine;
   return model;
@@ -455,8 +464,8 @@ void BuildLabelsAndPopups(game::Fabric& line) {
   SceneObject& self = line.object();
   line.limitText = &MakeWorldLabel(self, "LimitText", kLimitTextPlace, "0/10", 0.32f, kInk);
   line.incomeValue = &MakeWorldLabel(self, "IncomeValue", kIncomePlace, "$0.00/s", 0.36f, kInk);
-  line.fullWarning =
-      &Hidden(MakeWorldLabel(self, "FullWarning", kFullWarningPlace, "FULL!", 0.5f, kWarnRed).object());
+  line.fullWarning = &Hidden(
+      MakeWorldLabel(self, "FullWarning", kFullWarningPlace, "FULL!", 0.5f, kWarnRed).object());
   line.plusOneAnim = engine::Template("PlusOne", [](SceneObject& popup) {
     popup.transform().SetLocalPosition(kPlusOnePlace);
     MakeWorldLabel(popup, "Value", {}, "+$0.10", 0.3f, kMoneyGreen);
@@ -467,13 +476,12 @@ void BuildLabelsAndPopups(game::Fabric& line) {
   });
   // The challenge popup's panel arrives with the challenges; until then it is only its
   // component, so it neither shows nor catches the pointer.
-  line.achievementPrefab = engine::Template("Achievement", [](SceneObject& popup) {
-    popup.AddComponent<game::Achivement>();
-  });
+  line.achievementPrefab = engine::Template(
+      "Achievement", [](SceneObject& popup) { popup.AddComponent<game::Achivement>(); });
   // Map 5's starry backdrop behind the line (map 2's with the space switch).
-  SceneObject& plane5 = Hidden(MakeShape(self, "Plane5", {-3.85f, 2.15f, 4.5f}, ShapeKind::Box,
-                                         {8.0f, 3.7f},
-                                         MakeMaterial(kSpaceBackdrop, PatternKind::Dots, kStars, 0.6f)));
+  SceneObject& plane5 =
+      Hidden(MakeShape(self, "Plane5", {-3.85f, 2.15f, 4.5f}, ShapeKind::Box, {8.0f, 3.7f},
+                       MakeMaterial(kSpaceBackdrop, PatternKind::Dots, kStars, 0.6f)));
   line.plane5 = &plane5;
 }
 
@@ -495,8 +503,9 @@ engine::Button& BuildSellButton(SceneObject& canvas, game::GameController& contr
     engine::Vec3 at = price->object().transform().localPosition();
     price->object().transform().SetLocalPosition({at.x, at.y - 18.0f, at.z});
   }
-  engine::Text& word = MakeLabel(button.object(), "Sell", {{0.5f, 1.0f}, {0.0f, -34.0f}, {260.0f, 50.0f}},
-                                 "SELL", 34.0f, kButtonInk);
+  engine::Text& word =
+      MakeLabel(button.object(), "Sell", {{0.5f, 1.0f}, {0.0f, -34.0f}, {260.0f, 50.0f}}, "SELL",
+                34.0f, kButtonInk);
   word.SetBold(true);
   engine::Ref<game::GameController> hub(controller);
   engine::Ref<engine::Button> pressed(button);
@@ -510,10 +519,11 @@ engine::Button& BuildSellButton(SceneObject& canvas, game::GameController& contr
 
 void BuildPlatBoxPopup(game::GameController& controller) {
   controller.platBoxPrefab = engine::Template("PlatBoxPopup", [](SceneObject& popup) {
-    SceneObject& panel = MakeElement(popup, "Panel", {{0.5f, 0.5f}, {0.0f, 150.0f}, {820.0f, 420.0f}});
+    SceneObject& panel =
+        MakeElement(popup, "Panel", {{0.5f, 0.5f}, {0.0f, 150.0f}, {820.0f, 420.0f}});
     MakeImage(panel, "Back", {{0.5f, 0.5f}, {}, {820.0f, 420.0f}}, kPopupBack).SetSprite("rounded");
-    MakeLabel(panel, "Title", {{0.5f, 1.0f}, {0.0f, -80.0f}, {760.0f, 90.0f}}, "Platinum box!", 64.0f,
-              kPlatMark)
+    MakeLabel(panel, "Title", {{0.5f, 1.0f}, {0.0f, -80.0f}, {760.0f, 90.0f}}, "Platinum box!",
+              64.0f, kPlatMark)
         .SetBold(true);
     MakeLabel(panel, "Offer", {{0.5f, 0.5f}, {0.0f, -40.0f}, {760.0f, 120.0f}},
               "Watch a video to sell it for x5", 44.0f, kButtonInk);
@@ -541,7 +551,8 @@ void BuildLineInterface(engine::Scene& scene, game::GameController& controller) 
   SceneObject* canvas = FindInterfaceCanvas(scene);
   if (line == nullptr || canvas == nullptr) return;
   canvas->SetTag(std::string(kMainCanvasTag));
-  line->sellButtonBig = &BuildSellButton(*canvas, controller, *line, "SellButtonBig", kSellBigPlace);
+  line->sellButtonBig =
+      &BuildSellButton(*canvas, controller, *line, "SellButtonBig", kSellBigPlace);
   engine::Button& top = BuildSellButton(*canvas, controller, *line, "SellButtonTop", kSellTopPlace);
   top.object().SetActive(false);
   line->sellButtonTop = &top;

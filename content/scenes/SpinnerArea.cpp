@@ -32,7 +32,7 @@ using MaterialPtr = std::shared_ptr<engine::Material>;
 // restore and the merges put the highest levels into the first slots, so the biggest spinners
 // stand in front and the back row, under the line's boxes, holds the small ones.
 constexpr std::array<float, 3> kColumnX{-5.95f, -3.85f, -1.75f};
-constexpr std::array<float, 3> kRowY{-3.0f, -1.85f, -0.7f};
+constexpr std::array<float, 3> kRowY{-2.7f, -1.55f, -0.4f};
 // Each row forward stands nearer the camera, so a grown spinner overlaps the row behind it.
 constexpr std::array<float, 3> kRowZ{0.0f, 0.5f, 1.0f};
 constexpr Vec2 kPlateSize{1.8f, 0.55f};

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsStep.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -43,23 +44,76 @@ void PushOut(RigidBody& body, Vec3& position, const Solid& solid, float deltaTim
   }
 }
 
+struct Moved {
+  RigidBody* body;
+  Vec3 position;
+};
+
+// Circles that overlap move apart by half the overlap each and stop closing in on each other.
+// A sweep along x keeps this near linear in the number of bodies.
+void SeparateBodies(std::vector<Moved>& moved) {
+  std::vector<Moved*> touching;
+  for (Moved& m : moved) {
+    if (m.body->touchesBodies) touching.push_back(&m);
+  }
+  std::sort(touching.begin(), touching.end(),
+            [](const Moved* a, const Moved* b) { return a->position.x < b->position.x; });
+  for (std::size_t i = 0; i < touching.size(); ++i) {
+    Moved& a = *touching[i];
+    for (std::size_t j = i + 1; j < touching.size(); ++j) {
+      Moved& b = *touching[j];
+      float reach = a.body->radius + b.body->radius;
+      if (b.position.x - a.position.x >= reach) break;
+      float dx = b.position.x - a.position.x;
+      float dy = b.position.y - a.position.y;
+      float distance = std::sqrt(dx * dx + dy * dy);
+      if (distance >= reach) continue;
+      Vec2 normal = distance > 1e-6f ? Vec2{dx / distance, dy / distance} : Vec2{0.0f, 1.0f};
+      float push = (reach - distance) * 0.5f;
+      a.position = a.position - Vec3{normal.x, normal.y, 0.0f} * push;
+      b.position = b.position + Vec3{normal.x, normal.y, 0.0f} * push;
+      float closing = (b.body->velocity.x - a.body->velocity.x) * normal.x +
+                      (b.body->velocity.y - a.body->velocity.y) * normal.y;
+      if (closing >= 0.0f) continue;
+      Vec3 change = Vec3{normal.x, normal.y, 0.0f} * (closing * 0.5f);
+      a.body->velocity = a.body->velocity + change;
+      b.body->velocity = b.body->velocity - change;
+    }
+  }
+}
+
 }  // namespace
 
 void StepPhysics(Scene& scene, float deltaTime) {
-  std::vector<RigidBody*> bodies = scene.FindObjectsOfType<RigidBody>();
-  if (bodies.empty()) return;
+  // One walk over the live objects finds both the bodies and the solids.
+  std::vector<RigidBody*> bodies;
   std::vector<Solid> solids;
-  for (BoxCollider* collider : scene.FindObjectsOfType<BoxCollider>()) {
-    if (!collider->IsActiveAndEnabled()) continue;
-    BoxCollider::Bounds bounds = collider->WorldBounds();
-    solids.push_back({bounds.min, bounds.max});
+  for (SceneObject* object : scene.Objects(false)) {
+    for (const auto& component : object->components()) {
+      if (!component->IsActiveAndEnabled()) continue;
+      if (auto* body = dynamic_cast<RigidBody*>(component.get())) {
+        if (!body->isKinematic) bodies.push_back(body);
+      } else if (auto* collider = dynamic_cast<BoxCollider*>(component.get())) {
+        BoxCollider::Bounds bounds = collider->WorldBounds();
+        solids.push_back({bounds.min, bounds.max});
+      }
+    }
   }
+  std::vector<Moved> moved;
+  moved.reserve(bodies.size());
   for (RigidBody* body : bodies) {
-    if (body->isKinematic || !body->IsActiveAndEnabled()) continue;
     if (body->useGravity) body->velocity = body->velocity + RigidBody::kGravity * deltaTime;
     Vec3 position = body->object().transform().position() + body->velocity * deltaTime;
     for (const Solid& solid : solids) PushOut(*body, position, solid, deltaTime);
-    body->object().transform().SetPosition(position);
+    moved.push_back({body, position});
+  }
+  SeparateBodies(moved);
+  for (Moved& m : moved) {
+    // A body pushed by another must not end inside a solid.
+    if (m.body->touchesBodies) {
+      for (const Solid& solid : solids) PushOut(*m.body, m.position, solid, 0.0f);
+    }
+    m.body->object().transform().SetPosition(m.position);
   }
 }
 

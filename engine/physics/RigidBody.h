@@ -14,7 +14,7 @@ enum class ForceMode {
 
 // A body that falls and flies. The physics step moves its object by its velocity every frame,
 // pulls it down by gravity, and stops it against the static box colliders of the scene. It is
-// a point with a radius: bodies do not push each other.
+// a circle of `radius` in the x-y plane; bodies that touch bodies push each other apart.
 class RigidBody : public Component {
  public:
   // The one fixed physics step that a default-mode force acts over.
@@ -32,6 +32,8 @@ class RigidBody : public Component {
   float groundGrip = 0.02f;
   // The share of the speed into a collider that comes back out of it.
   float bounciness = 0.0f;
+  // Pushes and is pushed by the other bodies that do, so that a heap of them piles up.
+  bool touchesBodies = false;
 
   void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
 };

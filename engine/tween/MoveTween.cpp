@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void MoveTween::Begin(SceneObject& target) { from_ = ReadPosition(target, space_); }
+void MoveTween::Begin(SceneObject& target) {
+  from_ = ReadPosition(target, space_);
+}
 
 void MoveTween::Apply(SceneObject& target, float progress) {
   WritePosition(target, space_, LerpUnclamped(from_, to_, progress));

@@ -5,9 +5,13 @@
 namespace engine {
 namespace {
 
-float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+float Dot(Quaternion a, Quaternion b) {
+  return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+}
 
-Quaternion Negated(Quaternion q) { return {-q.x, -q.y, -q.z, -q.w}; }
+Quaternion Negated(Quaternion q) {
+  return {-q.x, -q.y, -q.z, -q.w};
+}
 
 Quaternion Normalized(Quaternion q) {
   float length = std::sqrt(Dot(q, q));
@@ -36,8 +40,8 @@ Quaternion SlerpShortest(Quaternion a, Quaternion b, float t) {
 }  // namespace
 
 void RotateTween::Begin(SceneObject& target) {
-  from_ = space_ == Space::World ? target.transform().rotation()
-                                 : target.transform().localRotation();
+  from_ =
+      space_ == Space::World ? target.transform().rotation() : target.transform().localRotation();
 }
 
 void RotateTween::Apply(SceneObject& target, float progress) {

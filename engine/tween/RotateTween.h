@@ -11,9 +11,9 @@ namespace engine {
 // way round.
 class RotateTween : public Tween {
  public:
-  RotateTween(Ref<SceneObject> target, Vec3 eulerAngles, float duration,
-              Space space = Space::World)
-      : Tween(std::move(target), duration), to_(Quaternion::FromEuler(eulerAngles)),
+  RotateTween(Ref<SceneObject> target, Vec3 eulerAngles, float duration, Space space = Space::World)
+      : Tween(std::move(target), duration),
+        to_(Quaternion::FromEuler(eulerAngles)),
         space_(space) {}
   RotateTween(Ref<SceneObject> target, Quaternion to, float duration, Space space = Space::World)
       : Tween(std::move(target), duration), to_(to), space_(space) {}

@@ -22,9 +22,9 @@ void ShakePositionTween::Begin(SceneObject& target) {
   float angle = anyAngle(generator);
   for (int i = 0; i < count - 1; ++i) {
     if (i > 0) angle = angle - 180.0f + turn(generator);
-    float reach = settings_.fadeOut
-                      ? settings_.strength * static_cast<float>(count - i) / static_cast<float>(count)
-                      : settings_.strength;
+    float reach = settings_.fadeOut ? settings_.strength * static_cast<float>(count - i) /
+                                          static_cast<float>(count)
+                                    : settings_.strength;
     Vec3 offset{std::cos(angle * kDegToRad) * reach, std::sin(angle * kDegToRad) * reach, 0.0f};
     if (settings_.snapping) offset = {std::round(offset.x), std::round(offset.y), 0.0f};
     points_.push_back(offset);

@@ -8,8 +8,7 @@ namespace engine {
 
 // The position a tween of that space reads and writes.
 inline Vec3 ReadPosition(const SceneObject& object, Space space) {
-  return space == Space::World ? object.transform().position()
-                               : object.transform().localPosition();
+  return space == Space::World ? object.transform().position() : object.transform().localPosition();
 }
 
 inline void WritePosition(SceneObject& object, Space space, Vec3 position) {
@@ -32,6 +31,8 @@ inline float& AxisOf(Vec3& v, Axis axis) {
   return v.x;
 }
 
-inline float AxisValue(Vec3 v, Axis axis) { return AxisOf(v, axis); }
+inline float AxisValue(Vec3 v, Axis axis) {
+  return AxisOf(v, axis);
+}
 
 }  // namespace engine

@@ -2,9 +2,9 @@
 
 #include "engine/math/Vector.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/ShakePositionTween.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenSpace.h"
-#include "engine/tween/ShakePositionTween.h"
 
 namespace engine {
 

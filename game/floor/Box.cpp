@@ -24,7 +24,9 @@ void Paint(const std::vector<engine::Ref<engine::SceneObject>>& parts,
 
 }  // namespace
 
-void Box::OnFirstFrame() { SetSpecial(BoxType::Basic); }
+void Box::OnFirstFrame() {
+  SetSpecial(BoxType::Basic);
+}
 
 void Box::OnFrame() {
   if (setSpaceBool) return;

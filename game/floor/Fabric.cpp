@@ -1,14 +1,16 @@
 #include "game/floor/Fabric.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 #include "engine/Engine.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/NumberText.h"
 #include "engine/tween/Tweens.h"
+#include "game/UI/Achivement.h"
+#include "game/UI/StatManager.h"
 #include "game/core/Managers/CurrencyManager.h"
 #include "game/core/Managers/GameController.h"
 #include "game/core/Managers/GameManager.h"
@@ -18,8 +20,6 @@
 #include "game/floor/CandyBase.h"
 #include "game/floor/Knife.h"
 #include "game/logistics/WarehouseBoxes.h"
-#include "game/UI/Achivement.h"
-#include "game/UI/StatManager.h"
 
 namespace game {
 namespace {
@@ -71,7 +71,9 @@ int WindBoostLevel() {
   return controller != nullptr ? controller->windBoostLevel : 0;
 }
 
-std::string MapKey(std::string_view key) { return StrWithMapID(key, MapID()); }
+std::string MapKey(std::string_view key) {
+  return StrWithMapID(key, MapID());
+}
 
 int StoredLevel(std::string_view key) {
   return std::clamp(engine::GetStore().GetInt(key, 1), 1, kMaxCandyLevel);
@@ -81,9 +83,13 @@ int StoredLevel(std::string_view key) {
 
 // Operations.
 
-void Fabric::AddCapacity(int i) { _partLimit += i; }
+void Fabric::AddCapacity(int i) {
+  _partLimit += i;
+}
 
-int Fabric::GetCandyCount() const { return static_cast<int>(candies.size()); }
+int Fabric::GetCandyCount() const {
+  return static_cast<int>(candies.size());
+}
 
 double Fabric::GetCandyPartValue(const CandyBase& cb) const {
   int level = cb._candyLevel;
@@ -103,7 +109,8 @@ double Fabric::SumOverSlots(float period) const {
 double Fabric::GetCalcValue() const {
   float period = cutTimerBase - (tapBoost ? cutTimerBase / 3.0f : 0.0f);
   double sum = SumOverSlots(period);
-  if (windBoost) sum += sum * static_cast<double>(static_cast<float>(WindBoostLevel()) * kWindRateStep);
+  if (windBoost)
+    sum += sum * static_cast<double>(static_cast<float>(WindBoostLevel()) * kWindRateStep);
   return sum;
 }
 
@@ -111,7 +118,9 @@ double Fabric::GetCalcValueWithBoost() const {
   return SumOverSlots(cutTimerBase - cutTimerBase / 3.0f);
 }
 
-double Fabric::GetCalcValueWithoutBoost() const { return SumOverSlots(cutTimerBase); }
+double Fabric::GetCalcValueWithoutBoost() const {
+  return SumOverSlots(cutTimerBase);
+}
 
 void Fabric::RestoreStartValues() {
   candyPartValue = ReadStoredDouble(MapKey("CandyPartValue"), static_cast<double>(0.1f));
@@ -228,7 +237,12 @@ void Fabric::CountDownTimers(float dt) {
   _pOneTimer -= dt;
 }
 
-void Fabric::ShowLimit() { SetLabel(limitText, fmt::format("{}/{}", partCount, _partLimit)); }
+void Fabric::ShowLimit() {
+  if (partCount == shownPartCount_ && _partLimit == shownPartLimit_) return;
+  shownPartCount_ = partCount;
+  shownPartLimit_ = _partLimit;
+  SetLabel(limitText, fmt::format("{}/{}", partCount, _partLimit));
+}
 
 void Fabric::RaiseCutPeriodToFloor() {
   if (cutTimerBase < kMinCutTimerBase) cutTimerBase = kMinCutTimerBase;
@@ -236,6 +250,8 @@ void Fabric::RaiseCutPeriodToFloor() {
 
 void Fabric::ShowRate() {
   double rate = GetCalcValue();
+  if (rate == shownRate_) return;
+  shownRate_ = rate;
   if (rate < 100.0) {
     SetLabel(incomeValue, "$" + engine::FormatFixed(rate, 2, engine::GetCulture()) + "/s");
   } else {
@@ -245,7 +261,8 @@ void Fabric::ShowRate() {
 
 void Fabric::ScrollBelt(float dt) {
   _offset += dt;
-  if (engine::ShapeRenderer* belt = bantMR.get()) belt->material().SetTextureOffset({_offset, 0.0f});
+  if (engine::ShapeRenderer* belt = bantMR.get())
+    belt->material().SetTextureOffset({_offset, 0.0f});
 }
 
 void Fabric::CarrySlots(float dt) {
@@ -286,6 +303,7 @@ void Fabric::HandOverFullBox() {
   Show(fullWarning, true);
   move = true;
   SetLabel(incomeValue, CurrencyManager::CountToStr(0.0) + "/s");
+  shownRate_ = -1.0;
 }
 
 void Fabric::CreateCandyPart(engine::SceneObject& slot, CandyBase& candyBase) {
@@ -325,9 +343,9 @@ const engine::Template* Fabric::PartTemplate(int level) const {
 void Fabric::SpawnPart(engine::SceneObject& slot, float advance) {
   if (!candyPart) return;
   engine::SceneObject& part = candyPart.Instantiate(object().scene());
-  part.transform().SetPosition(slot.transform().position() +
-                               engine::Vec3{(kBladeReach - advance * kSliceShare) + kSpawnGap,
-                                            0.0f, 0.0f});
+  part.transform().SetPosition(
+      slot.transform().position() +
+      engine::Vec3{(kBladeReach - advance * kSliceShare) + kSpawnGap, 0.0f, 0.0f});
   engine::Vec3 scale = part.transform().localScale();
   part.transform().SetLocalScale({scale.x, advance * kSliceShare, scale.z});
   float sideways = engine::GetRandom().Range(-1.0f, 1.0f);

@@ -188,6 +188,11 @@ class Fabric : public engine::Component {
   void DrawBoxType(engine::SceneObject& box);
   void CheckChallenge(int n, const std::array<int, 9>& counts, const std::array<int, 9>& ids,
                       bool fullAward);
+
+  // What the labels show, so that a frame rewrites a label only when its figures change.
+  int shownPartCount_ = -1;
+  int shownPartLimit_ = -1;
+  double shownRate_ = -1.0;
 };
 
 }  // namespace game

@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "engine/Engine.h"
 #include "engine/tween/RotateTween.h"
 #include "engine/tween/Tweens.h"
-#include "engine/Engine.h"
 
 namespace game {
 namespace {
@@ -28,14 +28,18 @@ constexpr float kSwingRestNormal = 14.0f;
 
 }  // namespace
 
-float Knife::SwingRestAngle(bool isFast) { return isFast ? kSwingRestFast : kSwingRestNormal; }
+float Knife::SwingRestAngle(bool isFast) {
+  return isFast ? kSwingRestFast : kSwingRestNormal;
+}
 
 engine::Quaternion Knife::StrokeRotation(float degrees) const {
   engine::Quaternion frame = object().transform().rotation();
   return frame * engine::Quaternion::FromEuler({degrees, 0.0f, 0.0f}) * frame.Inverse();
 }
 
-void Knife::OnFirstFrame() { knifeAudio = object().GetComponent<engine::SoundSource>(); }
+void Knife::OnFirstFrame() {
+  knifeAudio = object().GetComponent<engine::SoundSource>();
+}
 
 void Knife::Anim(float dd, float ddd, float /*cutTimerBase*/, bool isFast) {
   if (inAnim) return;
@@ -60,8 +64,8 @@ void Knife::StartStroke(engine::SceneObject& moving, float dd, const KnifeCutSte
   if (stroke.slides) {
     tween = &engine::LocalMove(moving, {0.0f, 0.0f, target}, dd);
   } else {
-    tween = &engine::GetTweens().Start<engine::RotateTween>(engine::Ref<engine::SceneObject>(moving),
-                                                             StrokeRotation(target), dd);
+    tween = &engine::GetTweens().Start<engine::RotateTween>(
+        engine::Ref<engine::SceneObject>(moving), StrokeRotation(target), dd);
   }
   if (type == static_cast<int>(KnifeType::Swing)) {
     tween->OnComplete([steps] { steps.SwingBack(); });

@@ -62,6 +62,8 @@ void SellBoxButton::StartShake() {
   });
 }
 
-void SellBoxButton::ShakeCompleteCallback() { shake = false; }
+void SellBoxButton::ShakeCompleteCallback() {
+  shake = false;
+}
 
 }  // namespace game

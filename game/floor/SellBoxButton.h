@@ -16,8 +16,7 @@ class SellBoxButton : public engine::Component {
  public:
   // Green while the box is full, mint for a platinum box, yellow otherwise.
   static constexpr engine::Color kFullColor{5.0f / 256.0f, 207.0f / 256.0f, 0.0f, 1.0f};
-  static constexpr engine::Color kPlatColor{50.0f / 256.0f, 236.0f / 256.0f, 134.0f / 255.0f,
-                                            1.0f};
+  static constexpr engine::Color kPlatColor{50.0f / 256.0f, 236.0f / 256.0f, 134.0f / 255.0f, 1.0f};
   static constexpr engine::Color kBasicColor{255.0f / 256.0f, 241.0f / 256.0f, 0.0f, 1.0f};
 
   engine::Ref<Fabric> fabric;

@@ -7,7 +7,9 @@ namespace game {
 
 engine::Ref<WarehouseBoxes> WarehouseBoxes::instance;
 
-void WarehouseBoxes::OnCreate() { RegisterSingleInstance(instance, *this); }
+void WarehouseBoxes::OnCreate() {
+  RegisterSingleInstance(instance, *this);
+}
 
 engine::Vec3 WarehouseBoxes::GetPositionOfNewOpeN() const {
   // The stack's place number `c` will be looked up here; until then every box lands on the

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -162,6 +164,36 @@ TEST(PhysicsStep, AWallStopsASidewaysFlight) {
   world.test.Step(60);
   EXPECT_NEAR(body.object().transform().position().x, 1.8f, 1e-4f);
   EXPECT_EQ(body.velocity.x, 0.0f);
+}
+
+TEST(PhysicsStep, BodiesThatTouchBodiesMakeRoomForEachOtherOthersOverlap) {
+  struct Case {
+    bool touches;
+    float apartAtLeast;
+    float apartAtMost;
+  };
+  // Two circles of radius 0.1 dropped onto one spot of a floor: the upper one rolls off the
+  // lower one and both come to rest side by side, or they end in one place.
+  const std::vector<Case> cases{{true, 0.19f, 1.0f}, {false, 0.0f, 0.02f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.touches ? "touching" : "passing");
+    PhysicsWorld world;
+    world.AddSolid({0.0f, 0.0f, 0.0f}, {4.0f, 1.0f});
+    std::vector<RigidBody*> bodies;
+    for (Vec3 at : {Vec3{0.0f, 1.0f, 0.0f}, Vec3{0.01f, 1.5f, 0.0f}}) {
+      RigidBody& body = world.AddBody(at);
+      body.radius = 0.1f;
+      body.touchesBodies = c.touches;
+      bodies.push_back(&body);
+    }
+    world.test.Step(180);
+    Vec3 a = bodies[0]->object().transform().position();
+    Vec3 b = bodies[1]->object().transform().position();
+    EXPECT_NEAR(a.y, 0.6f, 0.01f);
+    EXPECT_NEAR(b.y, 0.6f, 0.01f);
+    EXPECT_GE(std::abs(b.x - a.x), c.apartAtLeast);
+    EXPECT_LE(std::abs(b.x - a.x), c.apartAtMost);
+  }
 }
 
 }  // namespace

@@ -62,19 +62,34 @@ TEST(Tweens, EachKindEasesOutQuadToItsTargetAndCompletesOnce) {
   };
   // Out-quad has covered three quarters of the way at half time.
   const std::vector<Case> cases{
-      {"move", [](SceneObject& o) -> engine::Tween& { return engine::Move(o, {14.0f, 4.0f, 0.0f}, 1.0f); },
-       [](SceneObject& o) { return o.transform().position(); }, {13.0f, 3.0f, 0.0f}, {14.0f, 4.0f, 0.0f}},
+      {"move",
+       [](SceneObject& o) -> engine::Tween& {
+         return engine::Move(o, {14.0f, 4.0f, 0.0f}, 1.0f);
+       },
+       [](SceneObject& o) { return o.transform().position(); },
+       {13.0f, 3.0f, 0.0f},
+       {14.0f, 4.0f, 0.0f}},
       {"local move",
-       [](SceneObject& o) -> engine::Tween& { return engine::LocalMove(o, {4.0f, 0.0f, -8.0f}, 1.0f); },
-       [](SceneObject& o) { return o.transform().localPosition(); }, {3.0f, 0.0f, -6.0f},
+       [](SceneObject& o) -> engine::Tween& {
+         return engine::LocalMove(o, {4.0f, 0.0f, -8.0f}, 1.0f);
+       },
+       [](SceneObject& o) { return o.transform().localPosition(); },
+       {3.0f, 0.0f, -6.0f},
        {4.0f, 0.0f, -8.0f}},
-      {"move x", [](SceneObject& o) -> engine::Tween& { return engine::MoveAxis(o, Axis::X, 14.0f, 1.0f); },
-       [](SceneObject& o) { return o.transform().position(); }, {13.0f, 0.0f, 0.0f}, {14.0f, 0.0f, 0.0f}},
+      {"move x",
+       [](SceneObject& o) -> engine::Tween& { return engine::MoveAxis(o, Axis::X, 14.0f, 1.0f); },
+       [](SceneObject& o) { return o.transform().position(); },
+       {13.0f, 0.0f, 0.0f},
+       {14.0f, 0.0f, 0.0f}},
       {"local move y",
-       [](SceneObject& o) -> engine::Tween& { return engine::LocalMoveAxis(o, Axis::Y, -2.0f, 1.0f); },
-       [](SceneObject& o) { return o.transform().localPosition(); }, {0.0f, -1.5f, 0.0f},
+       [](SceneObject& o) -> engine::Tween& {
+         return engine::LocalMoveAxis(o, Axis::Y, -2.0f, 1.0f);
+       },
+       [](SceneObject& o) { return o.transform().localPosition(); },
+       {0.0f, -1.5f, 0.0f},
        {0.0f, -2.0f, 0.0f}},
-      {"scale", [](SceneObject& o) -> engine::Tween& { return engine::Scale(o, Vec3::One() * 0.75f, 1.0f); },
+      {"scale",
+       [](SceneObject& o) -> engine::Tween& { return engine::Scale(o, Vec3::One() * 0.75f, 1.0f); },
        [](SceneObject& o) { return o.transform().localScale(); }, Vec3::One() * 0.8125f,
        Vec3::One() * 0.75f},
   };
@@ -99,7 +114,8 @@ TEST(Tweens, AnAxisMoveLeavesTheOtherAxesToWhateverElseMovesThem) {
   TweenWorld world;
   engine::LocalMoveAxis(*world.child, Axis::X, 6.0f, 1.0f).SetEase(engine::Ease::Linear);
   world.test.Step(kFramesPerSecond / 2);
-  world.child->transform().SetLocalPosition({world.child->transform().localPosition().x, 2.0f, 1.0f});
+  world.child->transform().SetLocalPosition(
+      {world.child->transform().localPosition().x, 2.0f, 1.0f});
   world.test.Step(kFramesPerSecond / 2);
   ExpectNear(world.child->transform().localPosition(), {6.0f, 2.0f, 1.0f});
 }
@@ -110,7 +126,8 @@ TEST(Tweens, RotateTakesTheShortWayRoundToTheExactAngles) {
     float to;
     float halfway;
   };
-  const std::vector<Case> cases{{350.0f, 10.0f, 5.0f}, {10.0f, 350.0f, 355.0f}, {0.0f, 90.0f, 67.5f}};
+  const std::vector<Case> cases{
+      {350.0f, 10.0f, 5.0f}, {10.0f, 350.0f, 355.0f}, {0.0f, 90.0f, 67.5f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
     TweenWorld world;

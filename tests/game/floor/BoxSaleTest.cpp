@@ -173,8 +173,7 @@ TEST(BoxTypeDraw, DrawsTheRecycledBoxFromTheTimerAndTheRandomSource) {
     EXPECT_EQ(line.currentBoxType, BoxType::Basic) << "the new front box's type";
     if (c.timerAfter != counted) {
       EXPECT_NEAR(line.specialBoxTimer, c.timerAfter - (1.2f - 1.15f), 0.02f);
-      EXPECT_EQ(world->random->intRanges,
-                (std::vector<std::pair<int, int>>{{0, 100}, {70, 90}}));
+      EXPECT_EQ(world->random->intRanges, (std::vector<std::pair<int, int>>{{0, 100}, {70, 90}}));
     } else {
       EXPECT_LT(line.specialBoxTimer, c.timer);
     }
@@ -280,9 +279,19 @@ TEST(Challenges, OpenThePopupOfEachReachedTargetOncePerTablePerSale) {
   const std::vector<Case> cases{
       {"the 10th sale", 9, 0, {}, false, 1, {{0, 10, false, 50.0}}},
       {"the 11th sale", 10, 0, {0}, false, 1, {}},
-      {"a full box reaching both tables", 29, 14, {0}, true, 1,
+      {"a full box reaching both tables",
+       29,
+       14,
+       {0},
+       true,
+       1,
        {{1, 15, true, 50.0}, {2, 30, false, 50.0}}},
-      {"open targets fire lowest first", 80, 0, {}, false, 3,
+      {"open targets fire lowest first",
+       80,
+       0,
+       {},
+       false,
+       3,
        {{0, 10, false, 50.0}, {2, 30, false, 50.0}, {4, 75, false, 50.0}}},
   };
   for (const Case& c : cases) {

@@ -70,7 +70,8 @@ TEST(SaleEntry, TheDirectSaleLocksTheButtonForOneAndThreeQuarterSecondsAndStores
   line.candyPartValue = 0.3;
   world->controller().SellBoxDirectly(world->sellButton);
   EXPECT_FALSE(world->sellButton->interactable());
-  EXPECT_DOUBLE_EQ(game::ReadStoredDouble("IncomeValue_1", 0.0), 0.3 * static_cast<double>(1.0f / 0.75f));
+  EXPECT_DOUBLE_EQ(game::ReadStoredDouble("IncomeValue_1", 0.0),
+                   0.3 * static_cast<double>(1.0f / 0.75f));
   world->Wait(1.7);
   EXPECT_FALSE(world->sellButton->interactable());
   world->Wait(0.1);
@@ -153,10 +154,8 @@ TEST(SellBoxButton, ShowsThePriceAndColourOfTheFrontBox) {
   const engine::Color platColor{50.0f / 256.0f, 236.0f / 256.0f, 134.0f / 255.0f, 1.0f};
   const engine::Color plainColor{255.0f / 256.0f, 241.0f / 256.0f, 0.0f, 1.0f};
   const std::vector<Case> cases{
-      {BoxType::Basic, false, 2.0, plainColor},
-      {BoxType::Bonus, false, 4.0, plainColor},
-      {BoxType::Plat, false, 10.0, platColor},
-      {BoxType::Basic, true, 2.0, fullColor},
+      {BoxType::Basic, false, 2.0, plainColor}, {BoxType::Bonus, false, 4.0, plainColor},
+      {BoxType::Plat, false, 10.0, platColor},  {BoxType::Basic, true, 2.0, fullColor},
       {BoxType::Plat, true, 10.0, fullColor},
   };
   for (const Case& c : cases) {
@@ -184,7 +183,8 @@ TEST(SellBoxButton, ShakesWhileTheBoxIsFullAndComesBackToItsPlace) {
   world->fabric().fullWarn = true;
   world->Step(10);
   EXPECT_TRUE(face.view->shake);
-  float moved = std::abs(place.localPosition().x - 380.0f) + std::abs(place.localPosition().y - 640.0f);
+  float moved =
+      std::abs(place.localPosition().x - 380.0f) + std::abs(place.localPosition().y - 640.0f);
   EXPECT_GT(moved, 0.0f);
   EXPECT_LE(moved, 7.5f) << "within the strength of 5 on each axis";
   // A frame that finds the box no longer full clears the flag; the shake still ends in place.
