@@ -13,20 +13,13 @@
 #include "game/floor/CandyBase.h"
 #include "game/logistics/PlatinumBoxItem.h"
 #include "game/logistics/WarehouseBoxes.h"
+#include "tests/support/RemoteConfigWith.h"
 
 namespace line_test {
 namespace {
 
 constexpr int kMaps = game::GameController::kMapCount;
 constexpr int kLevels = 3;
-
-std::unique_ptr<engine::RemoteConfig> RemoteWith(const Fields& switches, const Fields& ads) {
-  std::map<std::string, engine::RemoteConfigItem, std::less<>> items;
-  if (!switches.empty())
-    items.emplace("SpinBaseConfig", engine::RemoteConfigItem("SpinBaseConfig", switches));
-  if (!ads.empty()) items.emplace("AdConfig", engine::RemoteConfigItem("AdConfig", ads));
-  return std::make_unique<engine::RemoteConfig>("Default", std::move(items));
-}
 
 std::shared_ptr<engine::Material> Named(const std::string& name) {
   auto material = std::make_shared<engine::Material>();
@@ -71,7 +64,7 @@ LineWorld::LineWorld(LineOptions options) : options_(std::move(options)) {
   auto recording = std::make_unique<RecordingAnalytics>();
   analytics = recording.get();
   services.analytics = std::move(recording);
-  services.remoteConfig = RemoteWith(options_.switches, options_.adSettings);
+  services.remoteConfig = testing_support::RemoteConfigWith(options_.switches, options_.adSettings);
   if (!options_.firstStart) options_.store->SetInt("IsFirstStart", 0);
   services.store = std::move(options_.store);
   test_.emplace(std::move(services));

@@ -12,6 +12,7 @@
 #include "game/floor/CandyBase.h"
 #include "game/floor/KeepItItem.h"
 #include "game/floor/Spinner.h"
+#include "tests/support/RemoteConfigWith.h"
 
 namespace spinner_test {
 namespace {
@@ -28,14 +29,6 @@ std::vector<engine::Ref<engine::SceneObject>> Rotors(engine::SceneObject& model,
     rotors.emplace_back(&rotor);
   }
   return rotors;
-}
-
-std::unique_ptr<engine::RemoteConfig> RemoteWith(const Fields& switches, const Fields& ads) {
-  std::map<std::string, engine::RemoteConfigItem, std::less<>> items;
-  if (!switches.empty())
-    items.emplace("SpinBaseConfig", engine::RemoteConfigItem("SpinBaseConfig", switches));
-  if (!ads.empty()) items.emplace("AdConfig", engine::RemoteConfigItem("AdConfig", ads));
-  return std::make_unique<engine::RemoteConfig>("Default", std::move(items));
 }
 
 }  // namespace
@@ -81,7 +74,7 @@ SpinnerWorld::SpinnerWorld(WorldOptions options) : options_(std::move(options)) 
   auto recording = std::make_unique<RecordingHaptics>();
   haptics = recording.get();
   services.haptics = std::move(recording);
-  services.remoteConfig = RemoteWith(options_.switches, options_.adSettings);
+  services.remoteConfig = testing_support::RemoteConfigWith(options_.switches, options_.adSettings);
   if (!options_.firstStart) options_.store->SetInt("IsFirstStart", 0);
   services.store = std::move(options_.store);
   services.random = std::move(options_.random);
