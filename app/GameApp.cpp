@@ -86,14 +86,21 @@ int GameApp::RunHeadless() {
   for (long long frame = 0; frame != frames && !quitRequested; ++frame) {
     engine_->Step(kHeadlessFrame);
   }
-  engine_->services().store->Save();
+  SaveAndClose();
   return 0;
 }
 
 int GameApp::RunWindow(WindowRunner& window) {
   int exitCode = window.Run(*engine_, quitRequested);
-  engine_->services().store->Save();
+  SaveAndClose();
   return exitCode;
+}
+
+void GameApp::SaveAndClose() {
+  // The scene ends first: its destroy calls finish what is still under way (a merge that is
+  // still moving stores its result), and the save then holds it.
+  engine_->scenes().Unload();
+  engine_->services().store->Save();
 }
 
 }  // namespace app

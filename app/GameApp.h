@@ -27,6 +27,7 @@ class GameApp {
   void StartEngine();
   int RunHeadless();
   int RunWindow(WindowRunner& window);
+  void SaveAndClose();
 
   AppOptions options_;
   std::optional<engine::DataFolderLock> lock_;

@@ -372,6 +372,18 @@ TEST(SpinnerMergeReload, AMergeStillMovingWhenTheSceneReloadsIsSavedFirst) {
   EXPECT_FALSE(world.controller().mergeLocked);
 }
 
+TEST(SpinnerMergeReload, AMergeStillMovingWhenTheGameQuitsIsStoredByTheScenesEnd) {
+  SpinnerWorld world;
+  world.Step();
+  world.Fill({2, 0, 2});
+  world.controller().SaveSpinners();
+  ASSERT_TRUE(world.controller().MergeSpinner(false));
+  world.Step(20);
+  world.test().engine().scenes().Unload();  // what quitting does before its last save
+  EXPECT_EQ(StoredCounts(world)[2], 0);
+  EXPECT_EQ(StoredCounts(world)[3], 1);
+}
+
 TEST_F(Economy, SavingCountsOnlyFilledMergeableSlotsAndClearsTheRest) {
   world.store().SetInt("Spinner_1_7", 5);
   world.store().SetInt("Spinner_1_19", 2);
