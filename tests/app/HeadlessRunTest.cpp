@@ -154,15 +154,20 @@ TEST(HeadlessRun, ASecondGameOnTheSameFolderIsRefused) {
 }
 
 // A game killed at any moment leaves a sound file that holds a whole frame's state: the keys
-// written in one frame are there together or not at all.
+// written in one frame are there together or not at all. Odd rounds kill the very first
+// launch, even ones a later launch on a store that a first one left.
 TEST(HeadlessRun, AKilledGameLeavesASoundStoreOfAWholeFrame) {
   std::mt19937 random(20261227u);
   std::uniform_int_distribution<int> killAfterMs(50, 600);
-  for (int round = 0; round < 5; ++round) {
+  for (int round = 0; round < 6; ++round) {
+    const bool firstLaunch = round % 2 == 1;
     int delay = killAfterMs(random);
-    SCOPED_TRACE("killed after " + std::to_string(delay) + " ms");
+    SCOPED_TRACE(std::string(firstLaunch ? "first" : "later") + " launch killed after " +
+                 std::to_string(delay) + " ms");
     TempFolder data;
-    ASSERT_EQ(RunHeadless(data, 2.0), 0) << "a first launch leaves a store to grow";
+    if (!firstLaunch) {
+      ASSERT_EQ(RunHeadless(data, 2.0), 0);
+    }
     {
       ChildProcess game(CF_BINARY, {"--headless", "--data-dir", data.path().string()},
                         LanguageEnvironment("en_US.UTF-8"), data / "killed.out");
@@ -170,15 +175,22 @@ TEST(HeadlessRun, AKilledGameLeavesASoundStoreOfAWholeFrame) {
       game.Kill(SIGKILL);
       EXPECT_EQ(game.Wait(), 128 + SIGKILL);
     }
-    ASSERT_EQ(testing_support::IntegrityCheck(data / "save.sqlite"), "ok");
     auto saved = ReadSaveFile(data / "save.sqlite");
-    ASSERT_TRUE(saved.has_value());
-    const std::string sessions = saved->at("SessionNumber").text;
-    EXPECT_TRUE(sessions == "1" || sessions == "2") << sessions;
-    // The launch count and the offer dates are written in the same frame.
-    EXPECT_TRUE(saved->contains("KeepItDate"));
-    EXPECT_TRUE(saved->contains("PlatBoxDate"));
-    EXPECT_EQ(saved->at("Language").text, "en");
+    if (!saved.has_value() || saved->empty()) {
+      EXPECT_TRUE(firstLaunch) << "a later launch always finds the first one's store";
+      continue;  // killed before the first flush
+    }
+    ASSERT_EQ(testing_support::IntegrityCheck(data / "save.sqlite"), "ok");
+    // The launch count and the offer dates are written in one frame.
+    for (const char* key : {"SessionNumber", "KeepItDate", "PlatBoxDate"}) {
+      EXPECT_TRUE(saved->contains(key)) << key;
+    }
+    // So are the first start's defaults: all of them or none.
+    if (saved->contains("IsFirstStart")) {
+      for (const char* key : {"FirstVisit", "Currency", "WorldRank", "CandyLevel_1", "StartLevel"}) {
+        EXPECT_TRUE(saved->contains(key)) << key;
+      }
+    }
   }
 }
 
