@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
   double seconds = 0.0;
   auto* secondsOption =
       cli.add_option("--seconds", seconds, "Game seconds to play, then save and quit")
-          ->check(CLI::NonNegativeNumber);
+          ->check(CLI::Range(0.0, 1e7));
   auto* captureOption = cli.add_option("--capture", options.capture,
                                        "Write a PNG of the screen after --seconds of play (or "
                                        "of the first frame), then save and quit");

@@ -142,6 +142,12 @@ void BuildOfferObjects(SceneObject& canvas, game::GameController& controller) {
   // Between the upgrade row and the front row of slots, left of the sell button.
   controller.fullMergeObj =
       hiddenButton("FullMerge", {kBottom, {-250.0f, 640.0f}, {420.0f, 110.0f}}, kGrape, "Merge all");
+  engine::Ref<game::GameController> merger(&controller);
+  controller.fullMergeObj->GetComponent<engine::Button>()->onClick.AddListener(
+      [merger] {
+        if (game::GameController* owner = merger.get()) owner->FullMerge();
+      },
+      merger);
   controller.keepItObj =
       hiddenButton("KeepIt", {kCentre, {0.0f, -200.0f}, {460.0f, 130.0f}}, kMint, "Keep it!");
   controller.fillTruckButton =

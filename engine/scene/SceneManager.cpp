@@ -28,8 +28,9 @@ void SceneManager::ApplyPendingLoad() {
 
 void SceneManager::LoadNow(int buildIndex) {
   const Entry& entry = entries_.at(buildIndex);
-  engine_->services().store->Save();
+  // The old scene's destroy calls may still store what they finish; the save comes after them.
   Unload();
+  engine_->services().store->Save();
   active_ = std::make_unique<Scene>(entry.name);
   activeIndex_ = buildIndex;
   ++loadCount_;

@@ -1,16 +1,25 @@
 #include "game/core/StoredValues.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
 #include "engine/text/NumberText.h"
 #include "engine/text/StoredDate.h"
+#include "game/core/Managers/GameController.h"
 
 namespace game {
 
 std::string StrWithMapID(std::string_view key, int id) { return fmt::format("{}_{}", key, id); }
 
 void WriteStoredDouble(std::string_view key, double value) {
+  if (!std::isfinite(value)) {
+    engine::GetLog().Warning(
+        fmt::format("Refused to store {} = {}: not a number", key, engine::FormatG17(value)));
+    return;
+  }
   engine::GetStore().SetString(key, engine::FormatG17(value));
 }
 
@@ -22,6 +31,14 @@ double ReadStoredDouble(std::string_view key, double defaultValue) {
       key, fmt::format("The stored number {} is not a number (\"{}\"); using {}", key, text,
                        engine::FormatG17(defaultValue)));
   return defaultValue;
+}
+
+StoredMaps ReadStoredMaps() {
+  constexpr int kMapCount = GameController::kMapCount;
+  engine::Store& store = engine::GetStore();
+  int maxMapID = std::clamp(store.GetInt("MaxMapID", 1), 1, kMapCount);
+  int mapID = std::min(std::clamp(store.GetInt("MapID", 1), 1, kMapCount), maxMapID);
+  return {mapID, maxMapID};
 }
 
 void WriteStoredDate(std::string_view key, const engine::DateTime& localTime) {

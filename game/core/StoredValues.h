@@ -19,6 +19,14 @@ void WriteStoredDouble(std::string_view key, double value);
 // which the game never writes: the save is outside input, and the log says so once per key.
 double ReadStoredDouble(std::string_view key, double defaultValue);
 
+// "MapID" and "MaxMapID" as a scene uses them. The save is outside input: each is kept within
+// the twelve maps, and the current map at most the highest opened one.
+struct StoredMaps {
+  int mapID;
+  int maxMapID;
+};
+StoredMaps ReadStoredMaps();
+
 // Dates are the signed decimal text of the local time's binary form; the empty text is no date.
 void WriteStoredDate(std::string_view key, const engine::DateTime& localTime);
 // No date for a missing or empty key, and for a text that does not parse (logged once per key).

@@ -133,7 +133,9 @@ void Fabric::RestoreStartValues() {
 
 void Fabric::SetBladeSkin(int id) {
   for (const auto& blade : blades) Show(blade, false);
-  if (id < 0 || id >= static_cast<int>(blades.size())) return;
+  if (blades.empty()) return;
+  // The save is outside input: a blade id beyond the blades counts as the first one.
+  if (id < 0 || id >= static_cast<int>(blades.size())) id = 0;
   knife = blades[static_cast<std::size_t>(id)];
   Show(knife, true);
 }

@@ -53,9 +53,8 @@ void Spinner::SetLevel(int _level) {
 void Spinner::SetModelandMaterial(int _level) {
   SetSkinChar();
   const GameController* controller = GameController::instance.get();
-  const int skin = controller != nullptr ? controller->spinCharSkinID : 0;
   engine::ShapeRenderer* look = _characterSmr.get();
-  if (skin == 0 && look != nullptr && _level >= 1 && _level <= static_cast<int>(mats.size())) {
+  if (ShownSkin() == 0 && look != nullptr && _level >= 1 && _level <= static_cast<int>(mats.size())) {
     look->SetSharedMaterial(mats[_level - 1]);
   }
   const bool spaceOnTwo = controller != nullptr && controller->baseConfig.spaceLevelOnTwoEnabled;
@@ -76,15 +75,20 @@ void Spinner::ShowModel(int _level) {
     Show(models[_level - 1].get(), true);
 }
 
+int Spinner::ShownSkin() const {
+  const engine::SceneObject* skins = character.get();
+  const GameController* controller = GameController::instance.get();
+  const int id = controller != nullptr ? controller->spinCharSkinID : 0;
+  const int count = skins != nullptr ? static_cast<int>(skins->children().size()) : 0;
+  // The save is outside input: a skin id beyond the characters counts as the first one.
+  return id >= 0 && id < count ? id : 0;
+}
+
 void Spinner::SetSkinChar() {
   engine::SceneObject* skins = character.get();
   if (skins == nullptr || skins->children().empty()) return;
   for (const auto& skin : skins->children()) skin->SetActive(false);
-  const GameController* controller = GameController::instance.get();
-  const int id = controller != nullptr ? controller->spinCharSkinID : 0;
-  const int count = static_cast<int>(skins->children().size());
-  // A skin id beyond the characters shows the first one.
-  engine::SceneObject& shown = *skins->children()[id >= 0 && id < count ? id : 0];
+  engine::SceneObject& shown = *skins->children()[static_cast<std::size_t>(ShownSkin())];
   shown.SetActive(true);
   currentChar = &shown;
   _characterSmr = shown.GetComponentInChildren<engine::ShapeRenderer>();

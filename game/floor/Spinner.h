@@ -61,6 +61,8 @@ class Spinner : public engine::Component {
   // The drop-in: from 7 units above back to the resting place, then the landing sound.
   void Activate();
   void SetSkinChar();
+  // The character skin shown: the chosen one, or the first for an id beyond the characters.
+  int ShownSkin() const;
   // Only while a boost is on.
   void ShowSpeedIcon();
 

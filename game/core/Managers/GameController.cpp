@@ -45,8 +45,6 @@ void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
   if (engine::SceneObject* target = object.get()) target->SetActive(shown);
 }
 
-int ClampMap(int map) { return std::clamp(map, 1, GameController::kMapCount); }
-
 }  // namespace
 
 engine::Ref<GameController> GameController::instance;
@@ -132,11 +130,9 @@ void GameController::SetDisplay() {
 }
 
 void GameController::ReadMaps() {
-  engine::Store& store = engine::GetStore();
-  // The save is outside input: a map number outside the twelve maps would index past the
-  // scene's lists.
-  maxMapID = ClampMap(store.GetInt("MaxMapID", 1));
-  mapID = std::min(ClampMap(store.GetInt("MapID", 1)), maxMapID);
+  StoredMaps maps = ReadStoredMaps();
+  mapID = maps.mapID;
+  maxMapID = maps.maxMapID;
 }
 
 void GameController::SetMapText() {

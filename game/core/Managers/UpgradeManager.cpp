@@ -32,7 +32,7 @@ engine::Ref<UpgradeManager> UpgradeManager::instance;
 void UpgradeManager::OnCreate() {
   if (!RegisterSingleInstance(instance, *this)) return;
   // The save is outside input: a map outside the twelve would read another map's keys.
-  mapID = std::clamp(engine::GetStore().GetInt("MapID", 1), 1, 12);
+  mapID = ReadStoredMaps().mapID;
   RefreshUpgrades();
 }
 

@@ -5,6 +5,9 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/store/SqliteStoreFile.h"
+#include "tests/support/SaveFile.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -183,6 +186,25 @@ TEST_F(SceneLifecycle, SceneLoadDestroysTheOldSceneAtTheEndOfTheFrame) {
   EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"old.frame", "old.disable", "old.destroy",
                                                      "new.create", "new.enable"}));
   EXPECT_EQ(test.engine().scenes().activeIndex(), 1);
+}
+
+TEST(SceneLoad, SavesWhatTheOldScenesDestroyCallsStore) {
+  class StoresOnDestroy : public engine::Component {
+   protected:
+    void OnDestroy() override { engine::GetStore().SetInt("Finished", 1); }
+  };
+  testing_support::TempFolder folder;
+  engine::Services services;
+  RecordingLog log;
+  services.store = std::make_unique<engine::Store>(
+      engine::SqliteStoreFile::Open(folder / "save.sqlite", log), log);
+  testing_support::TestEngine test(std::move(services));
+  test.LoadScene([](engine::Scene& scene) { scene.CreateObject("a").AddComponent<StoresOnDestroy>(); });
+  test.engine().scenes().Load(0);
+  test.Step();
+  auto saved = testing_support::ReadSaveFile(folder / "save.sqlite");
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_TRUE(saved->contains("Finished")) << "saved at once with the load, not a second later";
 }
 
 TEST(Transform, ChildFollowsItsParentAndKeepsWorldPositionWhenMoved) {

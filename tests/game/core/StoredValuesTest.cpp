@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/Engine.h"
 #include "game/core/StoredValues.h"
 #include "tests/support/TestEngine.h"
@@ -48,6 +50,17 @@ TEST(StoredDouble, MissingDashAndUnparsableTextsYieldTheDefault) {
   EXPECT_EQ(test.store().GetString("Broken"), "12abc") << "a failed read writes nothing";
   test.store().SetInt("WrongKind", 3);
   EXPECT_EQ(ReadStoredDouble("WrongKind", 7.5), 7.5);
+}
+
+TEST(StoredDouble, ANumberThatIsNotFiniteIsNeverStored) {
+  testing_support::TestEngine test;
+  WriteStoredDouble("IncomeValue_1", 2.5);
+  for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                     -std::numeric_limits<double>::infinity()}) {
+    WriteStoredDouble("IncomeValue_1", bad);
+    EXPECT_EQ(test.store().GetString("IncomeValue_1"), "2.5");
+  }
+  EXPECT_EQ(test.log().CountAt(engine::LogLevel::Warning), 3u);
 }
 
 TEST(StoredDate, EmptyOrBrokenTextsAreNoDate) {

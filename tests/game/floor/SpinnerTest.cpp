@@ -86,6 +86,7 @@ TEST(SpinnerLevel, TheSpecialMapsModelsFollowTheSpaceSwitch) {
 }
 
 TEST(SpinnerSkin, ShowsTheChosenSkinAndRecoloursOnlySkinZero) {
+  // A stored id past the skins counts as skin 0, with skin 0's level material.
   struct Case {
     int skinID;
     const char* shown;
@@ -93,8 +94,8 @@ TEST(SpinnerSkin, ShowsTheChosenSkinAndRecoloursOnlySkinZero) {
   };
   const Case cases[] = {{0, "Skin 0", "Level 6"},
                         {2, "Skin 2", "Skin 2"},
-                        {3, "Skin 0", "Skin 0"},
-                        {-1, "Skin 0", "Skin 0"}};
+                        {3, "Skin 0", "Level 6"},
+                        {-1, "Skin 0", "Level 6"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.skinID);
     SpinnerWorld world;
@@ -106,9 +107,7 @@ TEST(SpinnerSkin, ShowsTheChosenSkinAndRecoloursOnlySkinZero) {
     int shownSkins = 0;
     for (const auto& skin : spinner.character->children()) shownSkins += skin->activeSelf() ? 1 : 0;
     EXPECT_EQ(shownSkins, 1);
-    // An id past the skins shows skin 0, but only the id 0 itself takes the level's material.
-    const bool recoloured = c.skinID == 0;
-    EXPECT_EQ(spinner._characterSmr->sharedMaterial()->name(), recoloured ? "Level 6" : c.material);
+    EXPECT_EQ(spinner._characterSmr->sharedMaterial()->name(), c.material);
   }
 }
 

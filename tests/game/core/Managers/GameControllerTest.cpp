@@ -241,6 +241,7 @@ TEST(ControllerCreation, ClampsStoredMapNumbersToTheTwelveMaps) {
     ControllerScene world(engine::Platform::Desktop, std::move(store));
     EXPECT_EQ(world.controller().mapID, c.expectedMap);
     EXPECT_EQ(world.controller().maxMapID, c.expectedMax);
+    EXPECT_EQ(game::UpgradeManager::instance->mapID, c.expectedMap) << "both read one map";
   }
 }
 
