@@ -18,7 +18,9 @@ namespace {
 // Headless runs step fixed frames of the desktop's target rate.
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
-const char* Getenv(const char* name) { return std::getenv(name); }
+const char* Getenv(const char* name) {
+  return std::getenv(name);
+}
 
 }  // namespace
 

@@ -7,13 +7,16 @@
 
 namespace {
 
-void RequestQuit(int) { app::GameApp::quitRequested = true; }
+void RequestQuit(int) {
+  app::GameApp::quitRequested = true;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App cli{"Candy factory: an idle merge game. Run spinners beside a candy line, sell boxes, "
-               "buy upgrades."};
+  CLI::App cli{
+      "Candy factory: an idle merge game. Run spinners beside a candy line, sell boxes, "
+      "buy upgrades."};
   cli.set_version_flag("--version", std::string("candy-factory ") + CF_VERSION);
   app::AppOptions options;
   options.dataDir = app::DefaultDataDir();

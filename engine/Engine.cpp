@@ -31,7 +31,9 @@ Engine& Engine::Current() {
   return *current;
 }
 
-bool Engine::HasCurrent() { return current != nullptr; }
+bool Engine::HasCurrent() {
+  return current != nullptr;
+}
 
 void Engine::FillDefaults() {
   if (!services_.log) services_.log = std::make_unique<StreamLog>();
@@ -74,25 +76,63 @@ void Engine::Step(float deltaTime) {
   current = outer;
 }
 
-Log& GetLog() { return *Engine::Current().services().log; }
-Clock& GetClock() { return *Engine::Current().services().clock; }
-RandomSource& GetRandom() { return *Engine::Current().services().random; }
-Store& GetStore() { return *Engine::Current().services().store; }
-Device& GetDevice() { return *Engine::Current().services().device; }
-ServicesStartup& GetServicesStartup() { return *Engine::Current().services().startup; }
-Localization& GetLocalization() { return *Engine::Current().services().localization; }
-const FrameTime& GetTime() { return Engine::Current().time(); }
-SceneManager& GetScenes() { return Engine::Current().scenes(); }
-TweenManager& GetTweens() { return Engine::Current().tweens(); }
-Input& GetInput() { return *Engine::Current().services().input; }
-Haptics& GetHaptics() { return *Engine::Current().services().haptics; }
-Analytics& GetAnalytics() { return *Engine::Current().services().analytics; }
-AudioService& GetAudio() { return *Engine::Current().services().audio; }
-RemoteConfig& GetRemoteConfig() { return *Engine::Current().services().remoteConfig; }
-Advertising& GetAds() { return *Engine::Current().services().ads; }
-const Culture& GetCulture() { return *Engine::Current().services().culture; }
-EventSystem& GetEventSystem() { return Engine::Current().eventSystem(); }
-DebugScreen& GetDebugScreen() { return *Engine::Current().services().debugScreen; }
+Log& GetLog() {
+  return *Engine::Current().services().log;
+}
+Clock& GetClock() {
+  return *Engine::Current().services().clock;
+}
+RandomSource& GetRandom() {
+  return *Engine::Current().services().random;
+}
+Store& GetStore() {
+  return *Engine::Current().services().store;
+}
+Device& GetDevice() {
+  return *Engine::Current().services().device;
+}
+ServicesStartup& GetServicesStartup() {
+  return *Engine::Current().services().startup;
+}
+Localization& GetLocalization() {
+  return *Engine::Current().services().localization;
+}
+const FrameTime& GetTime() {
+  return Engine::Current().time();
+}
+SceneManager& GetScenes() {
+  return Engine::Current().scenes();
+}
+TweenManager& GetTweens() {
+  return Engine::Current().tweens();
+}
+Input& GetInput() {
+  return *Engine::Current().services().input;
+}
+Haptics& GetHaptics() {
+  return *Engine::Current().services().haptics;
+}
+Analytics& GetAnalytics() {
+  return *Engine::Current().services().analytics;
+}
+AudioService& GetAudio() {
+  return *Engine::Current().services().audio;
+}
+RemoteConfig& GetRemoteConfig() {
+  return *Engine::Current().services().remoteConfig;
+}
+Advertising& GetAds() {
+  return *Engine::Current().services().ads;
+}
+const Culture& GetCulture() {
+  return *Engine::Current().services().culture;
+}
+EventSystem& GetEventSystem() {
+  return Engine::Current().eventSystem();
+}
+DebugScreen& GetDebugScreen() {
+  return *Engine::Current().services().debugScreen;
+}
 
 Scene& GetScene() {
   Scene* scene = Engine::Current().scenes().active();

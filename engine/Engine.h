@@ -42,7 +42,7 @@ struct Services {
   std::unique_ptr<Analytics> analytics;
   std::unique_ptr<AudioService> audio;
   std::unique_ptr<RemoteConfig> remoteConfig;  // default: no remote items
-  std::unique_ptr<Advertising> ads;  // default: the simulated overlays
+  std::unique_ptr<Advertising> ads;            // default: the simulated overlays
   std::unique_ptr<Culture> culture;  // number text of the player's locale; default invariant
   std::unique_ptr<DebugScreen> debugScreen;  // default: every registered page
 };

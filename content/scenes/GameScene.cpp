@@ -2,20 +2,20 @@
 
 #include "content/AmountTable.h"
 #include "content/Palette.h"
+#include "content/UpgradeEntries.h"
 #include "content/scenes/FloorArea.h"
 #include "content/scenes/InterfaceArea.h"
 #include "content/scenes/LineArea.h"
 #include "content/scenes/SpinnerArea.h"
 #include "content/scenes/UpgradeArea.h"
-#include "content/UpgradeEntries.h"
+#include "game/UI/StatManager.h"
+#include "game/UI/UIManager.h"
 #include "game/core/Managers/AmountManager.h"
 #include "game/core/Managers/ColorPicker.h"
 #include "game/core/Managers/CurrencyManager.h"
 #include "game/core/Managers/GameController.h"
 #include "game/core/Managers/GameManager.h"
 #include "game/core/Managers/UpgradeManager.h"
-#include "game/UI/StatManager.h"
-#include "game/UI/UIManager.h"
 
 namespace content {
 

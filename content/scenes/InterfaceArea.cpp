@@ -44,8 +44,8 @@ void BuildTopBar(SceneObject& canvas, game::GameController& controller) {
   balance.object().SetTag(std::string(game::CurrencyManager::kCurrencyTextTag));
   controller.mapText = &MakeLabel(canvas, "MapText", {kTopLeft, {150.0f, -180.0f}, {260.0f, 60.0f}},
                                   "Factory 1", 40.0f, kInk);
-  controller.incomeTextUI = &MakeLabel(canvas, "IncomeText",
-                                       {kTop, {0.0f, -260.0f}, {600.0f, 80.0f}}, "", 48.0f, kMint);
+  controller.incomeTextUI =
+      &MakeLabel(canvas, "IncomeText", {kTop, {0.0f, -260.0f}, {600.0f, 80.0f}}, "", 48.0f, kMint);
 }
 
 // How fast the line cuts, and how full the tap meter is.
@@ -71,24 +71,24 @@ void BuildBars(SceneObject& canvas, game::GameController& controller) {
 
 // The heading, price and progress towards the next candy or factory, with the change buttons.
 void BuildProgressPanel(SceneObject& canvas, game::GameController& controller) {
-  SceneObject& panel = MakeElement(canvas, "ProgressPanel", {kTop, {0.0f, -470.0f}, {900.0f, 170.0f}});
+  SceneObject& panel =
+      MakeElement(canvas, "ProgressPanel", {kTop, {0.0f, -470.0f}, {900.0f, 170.0f}});
   MakeImage(panel, "Back", {kCentre, {0.0f, 0.0f}, {900.0f, 170.0f}}, kCream).SetSprite("rounded");
   controller.nextCandyText =
       &MakeLabel(panel, "NextCandyText", {kTop, {-150.0f, -35.0f}, {560.0f, 56.0f}}, "Next candy",
                  40.0f, kInk);
-  controller.candyNeedText = &MakeLabel(panel, "CandyNeedText",
-                                        {kTop, {-150.0f, -90.0f}, {560.0f, 56.0f}}, "", 44.0f, kInk);
-  controller.candyNeedSlider = &MakeSlider(panel, "CandyNeedSlider",
-                                           {kBottom, {-150.0f, 28.0f}, {560.0f, 26.0f}}, kBarTrack, kMint);
-  engine::Button& changeCandy =
-      MakeButton(panel, "ChangeCandyButton", {kCentre, {300.0f, 0.0f}, {240.0f, 120.0f}}, kMint,
-                 "Unlock");
+  controller.candyNeedText = &MakeLabel(
+      panel, "CandyNeedText", {kTop, {-150.0f, -90.0f}, {560.0f, 56.0f}}, "", 44.0f, kInk);
+  controller.candyNeedSlider = &MakeSlider(
+      panel, "CandyNeedSlider", {kBottom, {-150.0f, 28.0f}, {560.0f, 26.0f}}, kBarTrack, kMint);
+  engine::Button& changeCandy = MakeButton(
+      panel, "ChangeCandyButton", {kCentre, {300.0f, 0.0f}, {240.0f, 120.0f}}, kMint, "Unlock");
   controller.changeCandyButton = &Hidden(changeCandy.object());
-  engine::Button& changeMap =
-      MakeButton(panel, "ChangeMapButton", {kCentre, {300.0f, 0.0f}, {240.0f, 120.0f}}, kLemon,
-                 "Open");
+  engine::Button& changeMap = MakeButton(
+      panel, "ChangeMapButton", {kCentre, {300.0f, 0.0f}, {240.0f, 120.0f}}, kLemon, "Open");
   controller.changeMapButton = &Hidden(changeMap.object());
-  controller.candyArrow = &MakeHintArrow(panel, "CandyArrow", {kCentre, {300.0f, 110.0f}, {90.0f, 90.0f}});
+  controller.candyArrow =
+      &MakeHintArrow(panel, "CandyArrow", {kCentre, {300.0f, 110.0f}, {90.0f, 90.0f}});
   controller.factoryArrow =
       &MakeHintArrow(panel, "FactoryArrow", {kCentre, {300.0f, 110.0f}, {90.0f, 90.0f}});
 }
@@ -102,15 +102,19 @@ void BuildBottomMenu(SceneObject& canvas, game::GameController& controller) {
   MakeImage(menu, "Back", {kCentre, {0.0f, 0.0f}, {1080.0f, 180.0f}}, kCream);
   controller.candiesButton =
       &MakeButton(menu, "CandiesButton", {kCentre, {-340.0f, 0.0f}, {320.0f, 140.0f}}, kPink,
-                  "Candies").object();
+                  "Candies")
+           .object();
   controller.upgradesButton =
       &MakeButton(menu, "UpgradesButton", {kCentre, {0.0f, 0.0f}, {320.0f, 140.0f}}, kSky,
-                  "Upgrades").object();
+                  "Upgrades")
+           .object();
   controller.factoriesButton =
       &MakeButton(menu, "FactoriesButton", {kCentre, {340.0f, 0.0f}, {320.0f, 140.0f}}, kGrape,
-                  "Factories").object();
-  engine::Button& combine = MakeButton(menu, "CombineUpgradeButton",
-                                       {kCentre, {-170.0f, 0.0f}, {660.0f, 140.0f}}, kLemon, "Upgrade");
+                  "Factories")
+           .object();
+  engine::Button& combine =
+      MakeButton(menu, "CombineUpgradeButton", {kCentre, {-170.0f, 0.0f}, {660.0f, 140.0f}}, kLemon,
+                 "Upgrade");
   controller.combineUpgradeButton = &Hidden(combine.object());
   controller.upgradeArrow =
       &MakeHintArrow(menu, "UpgradeArrow", {kCentre, {0.0f, 150.0f}, {90.0f, 90.0f}});
@@ -122,7 +126,8 @@ void BuildFloorHints(SceneObject& canvas, game::GameController& controller) {
       &MakeHintArrow(canvas, "SpinnerArrow", {kBottom, {-405.0f, 560.0f}, {90.0f, 90.0f}});
   controller.mergeArrow =
       &MakeHintArrow(canvas, "MergeArrow", {kBottom, {-135.0f, 560.0f}, {90.0f, 90.0f}});
-  controller.sellArrow = &MakeHintArrow(canvas, "SellArrow", {kBottom, {380.0f, 760.0f}, {90.0f, 90.0f}});
+  controller.sellArrow =
+      &MakeHintArrow(canvas, "SellArrow", {kBottom, {380.0f, 760.0f}, {90.0f, 90.0f}});
 }
 
 // Offer buttons, status labels and badges; each shows when its feature says so.
@@ -133,15 +138,15 @@ void BuildOfferObjects(SceneObject& canvas, game::GameController& controller) {
   auto hiddenLabel = [&](const char* name, Place place, const char* text) {
     return &Hidden(MakeLabel(canvas, name, place, text, 40.0f, kInk).object());
   };
-  controller.autoSellButton =
-      hiddenButton("AutoSellButton", {kTopRight, {-150.0f, -560.0f}, {240.0f, 110.0f}}, kLemon, "Auto sell");
-  controller.autoSellActiveText =
-      hiddenLabel("AutoSellActiveText", {kTopRight, {-150.0f, -560.0f}, {240.0f, 60.0f}}, "Auto sell on");
+  controller.autoSellButton = hiddenButton(
+      "AutoSellButton", {kTopRight, {-150.0f, -560.0f}, {240.0f, 110.0f}}, kLemon, "Auto sell");
+  controller.autoSellActiveText = hiddenLabel(
+      "AutoSellActiveText", {kTopRight, {-150.0f, -560.0f}, {240.0f, 60.0f}}, "Auto sell on");
   controller.autoTapActiveObj =
       hiddenLabel("AutoTapActive", {kTopLeft, {150.0f, -560.0f}, {240.0f, 60.0f}}, "Auto tap on");
   // Between the upgrade row and the front row of slots, left of the sell button.
-  controller.fullMergeObj =
-      hiddenButton("FullMerge", {kBottom, {-250.0f, 640.0f}, {420.0f, 110.0f}}, kGrape, "Merge all");
+  controller.fullMergeObj = hiddenButton(
+      "FullMerge", {kBottom, {-250.0f, 640.0f}, {420.0f, 110.0f}}, kGrape, "Merge all");
   engine::Ref<game::GameController> merger(&controller);
   controller.fullMergeObj->GetComponent<engine::Button>()->onClick.AddListener(
       [merger] {
@@ -150,8 +155,8 @@ void BuildOfferObjects(SceneObject& canvas, game::GameController& controller) {
       merger);
   controller.keepItObj =
       hiddenButton("KeepIt", {kCentre, {0.0f, -200.0f}, {460.0f, 130.0f}}, kMint, "Keep it!");
-  controller.fillTruckButton =
-      hiddenButton("FillTruckButton", {kBottom, {300.0f, 560.0f}, {320.0f, 120.0f}}, kSky, "Load truck");
+  controller.fillTruckButton = hiddenButton(
+      "FillTruckButton", {kBottom, {300.0f, 560.0f}, {320.0f, 120.0f}}, kSky, "Load truck");
   controller.newTaskObj = hiddenLabel("NewTask", {kTopLeft, {80.0f, -250.0f}, {60.0f, 60.0f}}, "!");
   controller.taskCompletedObj =
       hiddenLabel("TaskCompleted", {kTopLeft, {80.0f, -250.0f}, {60.0f, 60.0f}}, "\u2713");
@@ -162,9 +167,12 @@ void BuildOfferObjects(SceneObject& canvas, game::GameController& controller) {
 
 // The settings panel's language list; the panel opens from the settings button.
 void BuildLanguageChooser(SceneObject& canvas) {
-  SceneObject& settings = Hidden(MakeElement(canvas, "SettingsPanel", {kCentre, {0.0f, 0.0f}, {900.0f, 900.0f}}));
-  MakeImage(settings, "Back", {kCentre, {0.0f, 0.0f}, {900.0f, 900.0f}}, kWhite).SetSprite("rounded");
-  SceneObject& language = MakeElement(settings, "LanguageDropdown", {kCentre, {0.0f, 200.0f}, {600.0f, 100.0f}});
+  SceneObject& settings =
+      Hidden(MakeElement(canvas, "SettingsPanel", {kCentre, {0.0f, 0.0f}, {900.0f, 900.0f}}));
+  MakeImage(settings, "Back", {kCentre, {0.0f, 0.0f}, {900.0f, 900.0f}}, kWhite)
+      .SetSprite("rounded");
+  SceneObject& language =
+      MakeElement(settings, "LanguageDropdown", {kCentre, {0.0f, 200.0f}, {600.0f, 100.0f}});
   auto& chooser = language.AddComponent<game::ChooseLanguage>();
   chooser.dropdown = &language.AddComponent<engine::Dropdown>();
 }

@@ -55,9 +55,8 @@ engine::Text& MakeLabel(engine::SceneObject& parent, const std::string& name, co
   return label;
 }
 
-engine::Button& MakeButton(engine::SceneObject& parent, const std::string& name,
-                           const Place& place, engine::Color color, const std::string& caption,
-                           float fontSize) {
+engine::Button& MakeButton(engine::SceneObject& parent, const std::string& name, const Place& place,
+                           engine::Color color, const std::string& caption, float fontSize) {
   engine::Image& face = MakeImage(parent, name, place, color, true);
   face.SetSprite("rounded");
   auto& shadow = face.object().AddComponent<engine::Shadow>();
@@ -70,9 +69,8 @@ engine::Button& MakeButton(engine::SceneObject& parent, const std::string& name,
   return button;
 }
 
-engine::Slider& MakeSlider(engine::SceneObject& parent, const std::string& name,
-                           const Place& place, engine::Color track, engine::Color fill,
-                           float minimum, float maximum) {
+engine::Slider& MakeSlider(engine::SceneObject& parent, const std::string& name, const Place& place,
+                           engine::Color track, engine::Color fill, float minimum, float maximum) {
   engine::Image& back = MakeImage(parent, name, place, track);
   back.SetSprite("rounded");
   engine::Image& bar =

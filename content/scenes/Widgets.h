@@ -34,13 +34,12 @@ engine::Text& MakeLabel(engine::SceneObject& parent, const std::string& name, co
                         const std::string& text, float fontSize, engine::Color color);
 // A rounded coloured button with a centred caption; returns the button, its caption is the
 // first Text below it.
-engine::Button& MakeButton(engine::SceneObject& parent, const std::string& name,
-                           const Place& place, engine::Color color, const std::string& caption,
-                           float fontSize = 44.0f);
+engine::Button& MakeButton(engine::SceneObject& parent, const std::string& name, const Place& place,
+                           engine::Color color, const std::string& caption, float fontSize = 44.0f);
 // A horizontal bar from `minimum` to `maximum` with a coloured fill.
-engine::Slider& MakeSlider(engine::SceneObject& parent, const std::string& name,
-                           const Place& place, engine::Color track, engine::Color fill,
-                           float minimum = 0.0f, float maximum = 1.0f);
+engine::Slider& MakeSlider(engine::SceneObject& parent, const std::string& name, const Place& place,
+                           engine::Color track, engine::Color fill, float minimum = 0.0f,
+                           float maximum = 1.0f);
 // A hint arrow pointing down at what lies below it; starts hidden.
 engine::SceneObject& MakeHintArrow(engine::SceneObject& parent, const std::string& name,
                                    const Place& place);

@@ -33,7 +33,9 @@ void Input::PressKey(Key key) {
   keysHeld_.insert(key);
 }
 
-void Input::ReleaseKey(Key key) { keysHeld_.erase(key); }
+void Input::ReleaseKey(Key key) {
+  keysHeld_.erase(key);
+}
 
 void Input::SetTouch(const Touch& touch) {
   auto existing = std::find_if(touches_.begin(), touches_.end(),

@@ -14,11 +14,17 @@ constexpr double kTimeSlack = 1e-6;
 
 }  // namespace
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+  StopAll();
+}
 
-double RoutineScheduler::now() const { return time_->time; }
+double RoutineScheduler::now() const {
+  return time_->time;
+}
 
-long long RoutineScheduler::frame() const { return time_->frameCount; }
+long long RoutineScheduler::frame() const {
+  return time_->frameCount;
+}
 
 std::size_t RoutineScheduler::runningCount() const {
   return std::count_if(routines_.begin(), routines_.end(),

@@ -33,6 +33,8 @@ struct Vec3 {
 };
 
 // Interpolates without clamping t.
-inline Vec3 LerpUnclamped(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
+inline Vec3 LerpUnclamped(Vec3 a, Vec3 b, float t) {
+  return a + (b - a) * t;
+}
 
 }  // namespace engine

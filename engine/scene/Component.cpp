@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return object_->transform(); }
+Transform& Component::transform() const {
+  return object_->transform();
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -16,8 +18,8 @@ void Component::SetEnabled(bool enabled) {
 
 RoutineHandle Component::StartRoutine(Routine routine) {
   if (!object_->ActiveInHierarchy()) {
-    Engine::Current().services().log->Warning(
-        "A routine cannot start on the hidden object " + object_->name());
+    Engine::Current().services().log->Warning("A routine cannot start on the hidden object " +
+                                              object_->name());
     return {};
   }
   return Engine::Current().routines().Start(std::move(routine), this);
@@ -27,6 +29,8 @@ void Component::StopRoutine(const RoutineHandle& handle) {
   Engine::Current().routines().Stop(handle);
 }
 
-void Component::StopAllRoutines() { Engine::Current().routines().StopOwnedBy(this); }
+void Component::StopAllRoutines() {
+  Engine::Current().routines().StopOwnedBy(this);
+}
 
 }  // namespace engine

@@ -190,8 +190,9 @@ void Scene::RunFramePass() {
 void Scene::ApplyDestroys(double now) {
   // A destroy call may ask for further destroys; those due now are applied in the same pass.
   while (true) {
-    auto due = std::stable_partition(pendingDestroys_.begin(), pendingDestroys_.end(),
-                                     [now](const PendingDestroy& p) { return p.dueAt > now + kTimeSlack; });
+    auto due = std::stable_partition(
+        pendingDestroys_.begin(), pendingDestroys_.end(),
+        [now](const PendingDestroy& p) { return p.dueAt > now + kTimeSlack; });
     if (due == pendingDestroys_.end()) return;
     std::vector<PendingDestroy> applying(due, pendingDestroys_.end());
     pendingDestroys_.erase(due, pendingDestroys_.end());

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-SceneManager::~SceneManager() { Unload(); }
+SceneManager::~SceneManager() {
+  Unload();
+}
 
 void SceneManager::Register(int buildIndex, std::string name, Builder builder) {
   entries_[buildIndex] = {std::move(name), std::move(builder)};

@@ -18,7 +18,8 @@ class Template {
   using Builder = std::function<void(SceneObject& root)>;
 
   Template() = default;
-  Template(std::string name, Builder builder) : name_(std::move(name)), builder_(std::move(builder)) {}
+  Template(std::string name, Builder builder)
+      : name_(std::move(name)), builder_(std::move(builder)) {}
 
   explicit operator bool() const { return static_cast<bool>(builder_); }
   const std::string& name() const { return name_; }

@@ -5,7 +5,9 @@
 namespace engine {
 namespace {
 
-float SafeInverse(float v) { return v == 0.0f ? 0.0f : 1.0f / v; }
+float SafeInverse(float v) {
+  return v == 0.0f ? 0.0f : 1.0f / v;
+}
 
 }  // namespace
 

@@ -17,7 +17,8 @@ class Analytics {
  public:
   virtual ~Analytics() = default;
   virtual void GameInteractable() {}
-  virtual void LevelStarted(std::string_view /*level*/, const AnalyticsProperties& /*properties*/) {}
+  virtual void LevelStarted(std::string_view /*level*/, const AnalyticsProperties& /*properties*/) {
+  }
   virtual void LevelFinished(bool /*complete*/, int /*score*/, std::string_view /*level*/,
                              const AnalyticsProperties& /*properties*/) {}
   virtual void CustomEvent(std::string_view /*name*/, const AnalyticsProperties& /*properties*/) {}

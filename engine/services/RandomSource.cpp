@@ -16,7 +16,8 @@ float RandomSource::Range(float from, float to) {
   float low = std::min(from, to);
   float high = std::max(from, to);
   if (low == high) return low;
-  float value = std::uniform_real_distribution<float>(low, std::nextafter(high, high + 1.0f))(generator_);
+  float value =
+      std::uniform_real_distribution<float>(low, std::nextafter(high, high + 1.0f))(generator_);
   return std::min(value, high);
 }
 

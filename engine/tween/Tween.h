@@ -13,7 +13,8 @@ namespace engine {
 // dies silently when its target object is destroyed, and runs its completion once at the end.
 class Tween {
  public:
-  Tween(Ref<SceneObject> target, float duration) : target_(std::move(target)), duration_(duration) {}
+  Tween(Ref<SceneObject> target, float duration)
+      : target_(std::move(target)), duration_(duration) {}
   virtual ~Tween() = default;
 
   Tween& SetEase(Ease ease) {

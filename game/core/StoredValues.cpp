@@ -12,7 +12,9 @@
 
 namespace game {
 
-std::string StrWithMapID(std::string_view key, int id) { return fmt::format("{}_{}", key, id); }
+std::string StrWithMapID(std::string_view key, int id) {
+  return fmt::format("{}_{}", key, id);
+}
 
 void WriteStoredDouble(std::string_view key, double value) {
   if (!std::isfinite(value)) {
@@ -50,7 +52,8 @@ std::optional<engine::DateTime> ReadStoredDate(std::string_view key) {
   if (text.empty()) return std::nullopt;
   if (auto date = engine::DecodeStoredDate(text)) return date;
   engine::GetLog().WarningOnce(
-      key, fmt::format("The stored date {} is not a date (\"{}\"); treating it as none", key, text));
+      key,
+      fmt::format("The stored date {} is not a date (\"{}\"); treating it as none", key, text));
   return std::nullopt;
 }
 

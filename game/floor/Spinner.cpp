@@ -54,7 +54,8 @@ void Spinner::SetModelandMaterial(int _level) {
   SetSkinChar();
   const GameController* controller = GameController::instance.get();
   engine::ShapeRenderer* look = _characterSmr.get();
-  if (ShownSkin() == 0 && look != nullptr && _level >= 1 && _level <= static_cast<int>(mats.size())) {
+  if (ShownSkin() == 0 && look != nullptr && _level >= 1 &&
+      _level <= static_cast<int>(mats.size())) {
     look->SetSharedMaterial(mats[_level - 1]);
   }
   const bool spaceOnTwo = controller != nullptr && controller->baseConfig.spaceLevelOnTwoEnabled;

@@ -61,7 +61,8 @@ std::vector<std::string> AnalyticsLines(const TempFolder& data) {
     auto event = nlohmann::ordered_json::parse(line);
     std::string described = event.at("kind").get<std::string>();
     if (event.contains("name")) described += " " + event.at("name").get<std::string>();
-    for (const auto& [property, value] : event.at("properties").items()) described += " " + property;
+    for (const auto& [property, value] : event.at("properties").items())
+      described += " " + property;
     lines.push_back(described);
   }
   return lines;
@@ -106,8 +107,8 @@ TEST(HeadlessRun, ChoosesTheLanguageFromTheSystemLanguageOnANewFolder) {
     const char* lang;
     const char* stored;
   };
-  const Case cases[] = {{"en_US.UTF-8", "en"}, {"pt_BR.UTF-8", "pt"}, {"zh_CN.UTF-8", "en"},
-                        {"C", "en"}};
+  const Case cases[] = {
+      {"en_US.UTF-8", "en"}, {"pt_BR.UTF-8", "pt"}, {"zh_CN.UTF-8", "en"}, {"C", "en"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lang);
     TempFolder data;
@@ -187,7 +188,8 @@ TEST(HeadlessRun, AKilledGameLeavesASoundStoreOfAWholeFrame) {
     }
     // So are the first start's defaults: all of them or none.
     if (saved->contains("IsFirstStart")) {
-      for (const char* key : {"FirstVisit", "Currency", "WorldRank", "CandyLevel_1", "StartLevel"}) {
+      for (const char* key :
+           {"FirstVisit", "Currency", "WorldRank", "CandyLevel_1", "StartLevel"}) {
         EXPECT_TRUE(saved->contains(key)) << key;
       }
     }

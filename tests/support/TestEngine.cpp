@@ -6,8 +6,8 @@ TestEngine::TestEngine(engine::Services services) {
   if (!services.log) services.log = std::make_unique<RecordingLog>();
   log_ = dynamic_cast<RecordingLog*>(services.log.get());
   if (!services.clock) {
-    services.clock =
-        std::make_unique<engine::VirtualClock>(engine::DateTime::FromLocalParts(2026, 3, 14, 9, 30, 0));
+    services.clock = std::make_unique<engine::VirtualClock>(
+        engine::DateTime::FromLocalParts(2026, 3, 14, 9, 30, 0));
   }
   clock_ = dynamic_cast<engine::VirtualClock*>(services.clock.get());
   if (!services.random) services.random = std::make_unique<engine::RandomSource>(12345u);

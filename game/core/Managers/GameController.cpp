@@ -1,11 +1,13 @@
 #include "game/core/Managers/GameController.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <optional>
-#include <fmt/format.h>
 
 #include "engine/Engine.h"
 #include "engine/tween/Tweens.h"
+#include "game/UI/IconPanel.h"
+#include "game/UI/StatManager.h"
 #include "game/core/Config/ConfigLoader.h"
 #include "game/core/Managers/CurrencyManager.h"
 #include "game/core/Managers/GameManager.h"
@@ -16,8 +18,6 @@
 #include "game/floor/Spinner.h"
 #include "game/floor/SpinnerPlace.h"
 #include "game/logistics/PlatinumBoxItem.h"
-#include "game/UI/IconPanel.h"
-#include "game/UI/StatManager.h"
 
 namespace game {
 namespace {
@@ -75,7 +75,9 @@ engine::AnalyticsProperties GameController::PropertyTrio() const {
 
 // Registration and the staged reveal.
 
-void GameController::CreateInstance() { RegisterSingleInstance(instance, *this); }
+void GameController::CreateInstance() {
+  RegisterSingleInstance(instance, *this);
+}
 
 void GameController::SetChillStart() {
   if (!baseConfig.betterOnboard || settedChill) return;
@@ -137,8 +139,8 @@ void GameController::ReadMaps() {
 
 void GameController::SetMapText() {
   if (engine::Text* label = mapText.get()) {
-    label->SetText(fmt::format("{} {}", engine::GetLocalization().GetString("Table", "UI.Factory"),
-                               mapID));
+    label->SetText(
+        fmt::format("{} {}", engine::GetLocalization().GetString("Table", "UI.Factory"), mapID));
   }
 }
 
@@ -430,7 +432,9 @@ void GameController::CopyWindBoostToLine() {
   if (Fabric* line = fabric.get()) line->windBoost = windBoost;
 }
 
-void GameController::StampLastVisit() { WriteStoredDate("LastVisit", engine::GetClock().Now()); }
+void GameController::StampLastVisit() {
+  WriteStoredDate("LastVisit", engine::GetClock().Now());
+}
 
 void GameController::AdvanceTimers() {
   float dt = engine::GetTime().deltaTime;
@@ -509,7 +513,8 @@ void GameController::DecayTapMeter() {
   }
   tapBoost = tapCount > 1;
   if (Fabric* line = fabric.get()) line->tapBoost = tapBoost;
-  if (engine::Slider* meter = slider.get()) meter->SetValue(tapTimer > 0.8f ? 1.0f : tapTimer / 0.9f);
+  if (engine::Slider* meter = slider.get())
+    meter->SetValue(tapTimer > 0.8f ? 1.0f : tapTimer / 0.9f);
   showSpeedUpTimer -= dt;
   if (showSpeedUpTimer <= 0.0f) showSpeedUpTimer = 0.0f;
 }
@@ -586,7 +591,9 @@ SpinnerPlace* GameController::FirstFreePlace() const {
   return nullptr;
 }
 
-bool GameController::CanAddSpinner() const { return FirstFreePlace() != nullptr; }
+bool GameController::CanAddSpinner() const {
+  return FirstFreePlace() != nullptr;
+}
 
 bool GameController::AddSpinner(int addLevel) {
   Fabric* line = fabric.get();

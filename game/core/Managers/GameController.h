@@ -8,12 +8,12 @@
 
 #include "engine/loop/Routine.h"
 #include "engine/render/Material.h"
-#include "engine/services/Analytics.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "engine/services/Analytics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"

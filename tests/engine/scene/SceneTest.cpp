@@ -92,14 +92,15 @@ TEST_F(SceneLifecycle, ObjectsMadeDuringTheFramePassStartOnTheNextFrame) {
   class Spawner : public engine::Component {
    public:
     explicit Spawner(SceneLifecycle& owner) : owner_(&owner) {}
+
    protected:
     void OnFirstFrame() override { owner_->Make(object().scene(), "spawned"); }
+
    private:
     SceneLifecycle* owner_;
   };
-  test.LoadScene([&](engine::Scene& scene) {
-    scene.CreateObject("spawner").AddComponent<Spawner>(*this);
-  });
+  test.LoadScene(
+      [&](engine::Scene& scene) { scene.CreateObject("spawner").AddComponent<Spawner>(*this); });
   test.Step();
   EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"spawned.create", "spawned.enable"}));
   test.Step();
@@ -125,8 +126,9 @@ TEST_F(SceneLifecycle, DestroyIsDeferredIdempotentAndEmptiesEveryRef) {
   EXPECT_EQ(doomed->name(), "d");
 
   test.Step();
-  EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"d.frame", "child.frame", "d.disable",
-                                                     "d.destroy", "child.disable", "child.destroy"}));
+  EXPECT_EQ(TakeJournal(),
+            (std::vector<std::string>{"d.frame", "child.frame", "d.disable", "d.destroy",
+                                      "child.disable", "child.destroy"}));
   EXPECT_FALSE(objectRef);
   EXPECT_FALSE(componentRef);
   EXPECT_FALSE(childRef);
@@ -199,7 +201,8 @@ TEST(SceneLoad, SavesWhatTheOldScenesDestroyCallsStore) {
   services.store = std::make_unique<engine::Store>(
       engine::SqliteStoreFile::Open(folder / "save.sqlite", log), log);
   testing_support::TestEngine test(std::move(services));
-  test.LoadScene([](engine::Scene& scene) { scene.CreateObject("a").AddComponent<StoresOnDestroy>(); });
+  test.LoadScene(
+      [](engine::Scene& scene) { scene.CreateObject("a").AddComponent<StoresOnDestroy>(); });
   test.engine().scenes().Load(0);
   test.Step();
   auto saved = testing_support::ReadSaveFile(folder / "save.sqlite");

@@ -55,8 +55,9 @@ TEST(StoredDouble, MissingDashAndUnparsableTextsYieldTheDefault) {
 TEST(StoredDouble, ANumberThatIsNotFiniteIsNeverStored) {
   testing_support::TestEngine test;
   WriteStoredDouble("IncomeValue_1", 2.5);
-  for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
-                     -std::numeric_limits<double>::infinity()}) {
+  for (double bad :
+       {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+        -std::numeric_limits<double>::infinity()}) {
     WriteStoredDouble("IncomeValue_1", bad);
     EXPECT_EQ(test.store().GetString("IncomeValue_1"), "2.5");
   }

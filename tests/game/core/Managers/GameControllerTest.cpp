@@ -87,7 +87,8 @@ class ControllerScene {
 
     engine::SceneObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<engine::Canvas>().SetReferenceResolution({1080.0f, 2340.0f});
-    auto element = [&](const char* name, engine::Vec2 anchor, engine::Vec2 size) -> engine::SceneObject& {
+    auto element = [&](const char* name, engine::Vec2 anchor,
+                       engine::Vec2 size) -> engine::SceneObject& {
       engine::SceneObject& object = canvas.AddChild(name);
       auto& rect = object.AddComponent<engine::RectTransform>();
       rect.SetAnchor(anchor);
@@ -97,12 +98,14 @@ class ControllerScene {
     powerBar = &element("PowerBar", {0.5f, 0.9f}, {700, 40}).AddComponent<engine::Image>();
     powerBar->SetRaycastTarget(false);
     powerBar->SetFillAmount(0.0f);
-    powerBarBlack = &element("PowerBarBlack", {0.5f, 0.9f}, {700, 40}).AddComponent<engine::Image>();
+    powerBarBlack =
+        &element("PowerBarBlack", {0.5f, 0.9f}, {700, 40}).AddComponent<engine::Image>();
     powerBarBlack->SetRaycastTarget(false);
     powerBarBlack->SetFillAmount(0.0f);
     controller_->powerBar = powerBar;
     controller_->powerBarBlack = powerBarBlack;
-    controller_->slider = &element("TapMeter", {0.5f, 0.85f}, {500, 20}).AddComponent<engine::Slider>();
+    controller_->slider =
+        &element("TapMeter", {0.5f, 0.85f}, {500, 20}).AddComponent<engine::Slider>();
     engine::SceneObject& buttonObject = element("Button", {0.5f, 0.25f}, {1080, 1170});
     buttonObject.AddComponent<engine::Image>();
     button = &buttonObject.AddComponent<engine::Button>();
@@ -165,23 +168,38 @@ TEST(ControllerStartUp, LaterStartsSendOnlyWhatIsDueAndNeverTheFirstRunDefaults)
     std::vector<ExpectedCall> calls;
   };
   const std::vector<Case> cases = {
-      {"reload in the same run", 3, 3, 1,
+      {"reload in the same run",
+       3,
+       3,
+       1,
        {{Kind::Interactable, "", {}}, {Kind::Event, "ContinueLevel_1", {}}}},
-      {"launch 2", 2, 1, 1,
+      {"launch 2",
+       2,
+       1,
+       1,
        {{Kind::Interactable, "", {}},
         {Kind::Event, "ContinueLevel_1", {}},
         {Kind::Event, "SessionStart_2", kTrio},
         {Kind::Event, "SessionStart_2_Map_1", kTrio}}},
-      {"launch 5", 5, 4, 1,
+      {"launch 5",
+       5,
+       4,
+       1,
        {{Kind::Interactable, "", {}},
         {Kind::Event, "ContinueLevel_1", {}},
         {Kind::Event, "SessionStart_5", kTrio}}},
-      {"launch 9", 9, 8, 1,
+      {"launch 9",
+       9,
+       8,
+       1,
        {{Kind::Interactable, "", {}},
         {Kind::Event, "ContinueLevel_1", {}},
         {Kind::Event, "SessionStart_9", kTrio}}},
       {"launch 10", 10, 9, 1, {{Kind::Interactable, "", {}}, {Kind::Event, "ContinueLevel_1", {}}}},
-      {"a new map opened", 4, 4, 1,
+      {"a new map opened",
+       4,
+       4,
+       1,
        {{Kind::Interactable, "", {}},
         {Kind::LevelStarted, "LevelID_2", kTrio},
         {Kind::Event, "StartLevel_2", {"Map", "ElapsedTime"}}}},
@@ -324,7 +342,9 @@ TEST(TapHaptics, FollowThePlatformTableAndTheMutedSetting) {
   };
   const Case cases[] = {
       // Meter after each tap: 0.75, 1.5, 1.5.
-      {engine::Platform::Desktop, 3, false,
+      {engine::Platform::Desktop,
+       3,
+       false,
        {HapticPreset::LightImpact, HapticPreset::LightImpact, HapticPreset::LightImpact}},
       {engine::Platform::Android, 3, false, {}},
       {engine::Platform::Desktop, 3, true, {}},
@@ -332,7 +352,11 @@ TEST(TapHaptics, FollowThePlatformTableAndTheMutedSetting) {
   for (const auto& c : cases) {
     ControllerScene world(c.platform);
     if (c.muted) {
-      world.test->engine().scenes().active()->CreateObject("Icons").AddComponent<game::IconPanel>()
+      world.test->engine()
+          .scenes()
+          .active()
+          ->CreateObject("Icons")
+          .AddComponent<game::IconPanel>()
           .vibrationMuted = true;
     }
     world.Step();
@@ -340,8 +364,9 @@ TEST(TapHaptics, FollowThePlatformTableAndTheMutedSetting) {
     EXPECT_EQ(world.haptics->played, c.played);
   }
   // From the resting meter of -1 a tap leaves it at -0.25: heavy on a desktop, light on a phone.
-  for (auto [platform, preset] : {std::pair{engine::Platform::Desktop, HapticPreset::HeavyImpact},
-                                  std::pair{engine::Platform::Android, HapticPreset::LightImpact}}) {
+  for (auto [platform, preset] :
+       {std::pair{engine::Platform::Desktop, HapticPreset::HeavyImpact},
+        std::pair{engine::Platform::Android, HapticPreset::LightImpact}}) {
     ControllerScene world(platform);
     world.Wait(3.0);
     world.Step(true);
@@ -351,7 +376,7 @@ TEST(TapHaptics, FollowThePlatformTableAndTheMutedSetting) {
 
 TEST(PowerBar, MovesTowardsTheLinesPaceAndRestsNearIt) {
   ControllerScene world;
-  world.Step();  // the first frame restores the stored period
+  world.Step();                        // the first frame restores the stored period
   world.fabric().cutTimerBase = 0.3f;  // target 0.5 - 0.1 = 0.4
   world.Wait(1.0);
   EXPECT_NEAR(world.powerBar->fillAmount(), 0.2f, 0.01f);

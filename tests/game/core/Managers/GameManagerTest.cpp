@@ -105,7 +105,6 @@ TEST_F(Session, TheInterstitialRequestIsSkippedDuringAWindBoostAndPacedOtherwise
   EXPECT_EQ(test.log().Matching(LogLevel::Info, {"Interstitial completed"}).size(), 2u);
 }
 
-
 TEST_F(Session, AnInterstitialThatEndsAfterASceneReloadIsDropped) {
   manager->ShowInterstitial();
   test.engine().scenes().Load(1);
