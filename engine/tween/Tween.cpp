@@ -22,7 +22,8 @@ bool Tween::Advance(float deltaTime) {
     Begin(*object);
   }
   elapsed_ += deltaTime;
-  float linear = duration_ > 0.0f ? std::clamp(elapsed_ / duration_, 0.0f, 1.0f) : 1.0f;
+  float linear =
+      duration_ > 0.0f ? static_cast<float>(std::clamp(elapsed_ / duration_, 0.0, 1.0)) : 1.0f;
   Apply(*object, Shape(linear));
   if (linear < 1.0f) return true;
   alive_ = false;

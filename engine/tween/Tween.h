@@ -48,7 +48,8 @@ class Tween {
   Ref<SceneObject> target_;
   float duration_;
   float delay_ = 0.0f;
-  float elapsed_ = 0.0f;
+  // Summed in double like the game time, so a tween of n frames ends on its n-th frame.
+  double elapsed_ = 0.0;
   Ease ease_ = Ease::OutQuad;
   bool begun_ = false;
   bool alive_ = true;

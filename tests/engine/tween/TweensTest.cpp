@@ -101,8 +101,9 @@ TEST(Tweens, EachKindEasesOutQuadToItsTargetAndCompletesOnce) {
     world.test.Step(kFramesPerSecond / 2);
     ExpectNear(c.read(*world.child), c.halfway);
     EXPECT_EQ(completions, 0);
-    // Sixty frame times summed in float may fall a hair short of the second: one frame more.
-    world.test.Step(kFramesPerSecond / 2 + 1);
+    world.test.Step(kFramesPerSecond / 2 - 1);
+    EXPECT_EQ(completions, 0) << "not before its last frame";
+    world.test.Step(1);  // the sixtieth frame of a one-second tween
     ExpectNear(c.read(*world.child), c.end);
     EXPECT_EQ(completions, 1);
     world.test.Step(10);

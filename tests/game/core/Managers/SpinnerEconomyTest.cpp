@@ -310,7 +310,8 @@ TEST(SpinnerKeepIt, TheCopyStaysOutOfTheSaveAndStampsTheDate) {
   const double stampedAgo =
       (world.test().clock().Now() - *game::ReadStoredDate("KeepItDate")).TotalSeconds();
   EXPECT_GE(stampedAgo, 0.0);
-  EXPECT_LT(stampedAgo, 0.05) << "stamped when the merge completed";
+  // The merge completed at 1 s, three frames before the look.
+  EXPECT_LT(stampedAgo, 0.06) << "stamped when the merge completed";
   world.place(1).AddSpinner(4, true);
   EXPECT_FALSE(world.controller().MergeSpinner(true)) << "the copy never pairs";
 }
