@@ -60,10 +60,7 @@ void Box::SetSpecial(BoxType type) {
 
 int Box::MapEntry() const {
   const GameController* controller = GameController::instance.get();
-  int map = controller != nullptr ? controller->mapID : 1;
-  if (isSecondSpace && map == 5) return 1;
-  if (isSecondSpace && map == 2) return 4;
-  return map - 1;
+  return GameController::MapLookEntry(controller != nullptr ? controller->mapID : 1, isSecondSpace);
 }
 
 void Box::ApplyBasic() {

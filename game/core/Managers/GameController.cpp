@@ -297,13 +297,13 @@ void GameController::RestoreLineValues() {
 void GameController::SetFloorMaterial() {
   engine::ShapeRenderer* floor = planeMR.get();
   if (floor == nullptr || static_cast<int>(planeMats.size()) < kMapCount) return;
-  int entry = mapID - 1;
-  if (baseConfig.spaceLevelOnTwoEnabled) {
-    // Maps 2 and 5 swap their floors.
-    if (mapID == 2) entry = 4;
-    if (mapID == 5) entry = 1;
-  }
-  floor->SetSharedMaterial(planeMats[entry]);
+  floor->SetSharedMaterial(planeMats[MapLookEntry(mapID, baseConfig.spaceLevelOnTwoEnabled)]);
+}
+
+int GameController::MapLookEntry(int map, bool spaceLevelOnTwoEnabled) {
+  if (spaceLevelOnTwoEnabled && map == 2) return 4;
+  if (spaceLevelOnTwoEnabled && map == 5) return 1;
+  return map - 1;
 }
 
 void GameController::ReadCandyLevelsOfMaps() {

@@ -118,6 +118,10 @@ class GameController : public engine::Component {
   static void WriteStoredDouble(std::string_view key, double value);
   static double ReadStoredDouble(std::string_view key, double defaultValue);
 
+  // The entry of a per-map list (floors, box looks) that a map shows: map m uses entry m - 1,
+  // except that with `spaceLevelOnTwoEnabled` maps 2 and 5 swap their looks.
+  static int MapLookEntry(int map, bool spaceLevelOnTwoEnabled);
+
   // The analytics trio sent with most events: "Map", "ElapsedTime", "CohortName".
   engine::AnalyticsProperties PropertyTrio() const;
 
