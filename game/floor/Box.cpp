@@ -2,13 +2,10 @@
 
 #include "engine/render/ShapeRenderer.h"
 #include "game/core/Managers/GameController.h"
+#include "game/core/ShowObject.h"
 
 namespace game {
 namespace {
-
-void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
-  if (engine::SceneObject* target = object.get()) target->SetActive(shown);
-}
 
 void Paint(const std::vector<engine::Ref<engine::SceneObject>>& parts,
            const std::shared_ptr<engine::Material>& material) {

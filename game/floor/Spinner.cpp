@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/Managers/GameController.h"
+#include "game/core/ShowObject.h"
 #include "game/floor/Fabric.h"
 
 namespace game {
@@ -28,10 +29,6 @@ constexpr float kCharacterBob = 0.04f;
 // Maps 2 and 5 trade their models when the space look moves to map 2.
 constexpr std::size_t kSpaceMapEntry = 4;
 constexpr std::size_t kSecondMapEntry = 1;
-
-void Show(engine::SceneObject* object, bool shown) {
-  if (object != nullptr) object->SetActive(shown);
-}
 
 }  // namespace
 
