@@ -5,9 +5,11 @@
 
 namespace content {
 
-// A locale's JSON text as compiled into the binary from content/locales/.
+// A locale's JSON text as compiled into the binary from content/locales/: the language's own
+// file (no area) or one area's entries for it.
 struct EmbeddedLocale {
   std::string_view code;
+  std::string_view area;
   std::string_view json;
 };
 
