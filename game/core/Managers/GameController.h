@@ -19,6 +19,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/Config/Config.h"
+#include "game/core/MainCamera.h"
 
 namespace game {
 
@@ -30,6 +31,8 @@ class SpinnerPlace;
 class GameController : public engine::Component {
  public:
   static constexpr int kMapCount = 12;
+  // The income per second of a map that has stored none yet.
+  static constexpr float kMissingMapIncome = 0.1f;
 
   static engine::Ref<GameController> instance;
 
@@ -132,6 +135,8 @@ class GameController : public engine::Component {
   void UpdateProgressPanel();
   // The best stored income per second among maps 1 to 10.
   double FindMaxIncomeMap() const;
+  // The current map's stored income per second.
+  double GetMapIncome() const;
 
   // Box sale: the entry (a platinum box opens its popup instead), the direct sale, and the
   // routine that unlocks the button after it.
@@ -202,6 +207,11 @@ class GameController : public engine::Component {
   void PlayTapHaptic();
   void DecayTapMeter();
   void KeepAutoTapBoost();
+
+  // Where the camera looks decides whether the fill-truck button shows; found on the first
+  // frame that asks.
+  MainCamera mainCamera_;
+  bool mainCameraFound_ = false;
 
   // The pair whose merge move is running, so that a scene reload can still complete it.
   engine::Ref<SpinnerPlace> mergeKept_;

@@ -60,10 +60,6 @@ void GameController::OnFrame() {
   DecayTapMeter();
 }
 
-void GameController::UpdateFillTruckButton() {
-  // The fill-truck button follows the camera here once the truck exists.
-}
-
 void GameController::CopyWindBoostToLine() {
   if (Fabric* line = fabric.get()) line->windBoost = windBoost;
 }

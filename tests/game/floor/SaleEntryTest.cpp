@@ -98,7 +98,7 @@ TEST(PlatinumEntry, OpensOnePopupLocksTheButtonAndCreditsNothingUntilThePopupSel
   world->controller().SellBox(world->sellButton);
   std::vector<game::PlatinumBoxItem*> popups = PlatPopups(*world);
   ASSERT_EQ(popups.size(), 1u);
-  EXPECT_DOUBLE_EQ(popups.front()->award, 2.0);
+  EXPECT_DOUBLE_EQ(popups.front()->_award, 2.0);
   EXPECT_EQ(popups.front()->object().parent(), world->canvas);
   EXPECT_FALSE(world->sellButton->interactable());
   EXPECT_EQ(world->ads->buttonsShown, (std::vector<std::string>{"PlatinumBox"}));
