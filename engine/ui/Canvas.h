@@ -29,6 +29,9 @@ class Canvas : public Component {
     Vec2 ToScreen(Vec2 canvasPoint) const;
   };
 
+  // What a new canvas lays its elements out in.
+  static constexpr Vec2 kDefaultReferenceResolution{1080.0f, 2340.0f};
+
   Vec2 referenceResolution() const { return referenceResolution_; }
   void SetReferenceResolution(Vec2 resolution) { referenceResolution_ = resolution; }
   // Canvases with a higher sort order are drawn over, and hit before, lower ones.
@@ -56,7 +59,7 @@ class Canvas : public Component {
   static std::vector<Graphic*> GraphicsInDrawOrder(const Scene& scene);
 
  private:
-  Vec2 referenceResolution_{1080.0f, 2340.0f};
+  Vec2 referenceResolution_ = kDefaultReferenceResolution;
   int sortOrder_ = 0;
 };
 
