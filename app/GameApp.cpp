@@ -20,6 +20,9 @@ namespace {
 // Headless runs step fixed frames of the desktop's target rate.
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
+// The engine knows no product: the lock and its message are the game's.
+const engine::DataFolderLock::Owner kLockOwner{"candy-factory.lock", "candy factory"};
+
 const char* Getenv(const char* name) {
   return std::getenv(name);
 }
@@ -67,7 +70,7 @@ bool GameApp::OpenDataFolder() {
     return false;
   }
   std::string lockError;
-  lock_ = engine::DataFolderLock::Acquire(options_.dataDir, lockError);
+  lock_ = engine::DataFolderLock::Acquire(options_.dataDir, kLockOwner, lockError);
   if (!lock_) {
     std::cerr << lockError << '\n';
     return false;

@@ -100,9 +100,11 @@ engine::Vec2 ReadPoint(const std::string& x, const std::string& y) {
 }
 
 Key ReadKey(const std::string& word) {
-  static const std::map<std::string, Key> kNamed = {
-      {"Space", Key::Space},         {"Return", Key::Return}, {"Escape", Key::Escape},
-      {"Backspace", Key::Backspace}, {"Tab", Key::Tab}};
+  static const std::map<std::string, Key> kNamed = {{"Space", Key::Space},
+                                                    {"Return", Key::Return},
+                                                    {"Escape", Key::Escape},
+                                                    {"Backspace", Key::Backspace},
+                                                    {"Tab", Key::Tab}};
   if (auto named = kNamed.find(word); named != kNamed.end()) return named->second;
   if (word.size() == 1 && word[0] >= 'A' && word[0] <= 'Z') {
     return static_cast<Key>(static_cast<int>(Key::A) + (word[0] - 'A'));
@@ -177,8 +179,10 @@ std::optional<InputAction> ParseLine(std::string_view line, int number) {
   if (words.size() < 2) throw Expected{"an action after the time"};
   auto form = Forms().find(words[1]);
   if (form == Forms().end()) {
-    throw Expected{"an action (click, tap, drag, hold, key, right-click, skip-ad, wait-for, "
-                   "wait-gone), not \"" + words[1] + "\""};
+    throw Expected{
+        "an action (click, tap, drag, hold, key, right-click, skip-ad, wait-for, "
+        "wait-gone), not \"" +
+        words[1] + "\""};
   }
   action.kind = form->second.kind;
   std::vector<std::string> arguments(words.begin() + 2, words.end());
@@ -218,8 +222,8 @@ std::optional<std::vector<InputAction>> ScriptFile::Parse(std::string_view text,
         actions.push_back(std::move(*action));
       }
     } catch (const Expected& expected) {
-      error = std::string(fileName) + " line " + std::to_string(number) + ": expected " +
-              expected.what;
+      error =
+          std::string(fileName) + " line " + std::to_string(number) + ": expected " + expected.what;
       return std::nullopt;
     }
     start = end + 1;

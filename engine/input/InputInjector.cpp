@@ -64,8 +64,10 @@ void InputInjector::MoveGesture(Engine& engine, double frameTime) {
   if (!gesture_) return;
   Input& input = *engine.services().input;
   double length = gesture_->releaseAt - gesture_->startAt;
-  double share = length > 0.0 ? std::clamp((frameTime - gesture_->startAt) / length, 0.0, 1.0) : 1.0;
-  input.SetPointerPosition(gesture_->from + (gesture_->to - gesture_->from) * static_cast<float>(share));
+  double share =
+      length > 0.0 ? std::clamp((frameTime - gesture_->startAt) / length, 0.0, 1.0) : 1.0;
+  input.SetPointerPosition(gesture_->from +
+                           (gesture_->to - gesture_->from) * static_cast<float>(share));
   // A release always comes in a later frame than its press, as a player's does.
   if (frameTime <= gesture_->startAt || frameTime + kTimeSlack < gesture_->releaseAt) return;
   input.ReleaseMouseButton(gesture_->button);
@@ -171,8 +173,7 @@ void InputInjector::Fail(const InputAction& action, const std::string& problem) 
   if (report_) report_(action.line, problem);
 }
 
-SceneObject* InputInjector::FindShown(const Scene& scene, const std::string& name,
-                                      int occurrence) {
+SceneObject* InputInjector::FindShown(const Scene& scene, const std::string& name, int occurrence) {
   int seen = 0;
   for (SceneObject* object : scene.Objects(false)) {
     if (object->name() == name && ++seen == occurrence) return object;

@@ -84,8 +84,8 @@ TEST(ScriptFile, ABadLineNamesTheFileTheLineAndWhatWasExpected) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     std::string error;
-    auto actions = ScriptFile::Parse(std::string("1.0 skip-ad\n") + c.line + "\n", "play.txt",
-                                     error);
+    auto actions =
+        ScriptFile::Parse(std::string("1.0 skip-ad\n") + c.line + "\n", "play.txt", error);
     EXPECT_FALSE(actions.has_value());
     EXPECT_EQ(error.rfind("play.txt ", 0), 0u) << error;
     EXPECT_NE(error.find(c.expected), std::string::npos) << error;

@@ -58,8 +58,7 @@ TEST(ScriptedRun, TheSameScriptAndSeedGiveTheSameSaveAndAnalytics) {
 TEST(ScriptedRun, ALineThatDoesNotParseStopsBeforeTheFirstFrame) {
   ScriptedGame game(CF_BINARY);
   EXPECT_EQ(game.Play("1.0 click AddSpinnerButton\n\n2.0 tap 540\n"), 2);
-  EXPECT_NE(game.output().find("line 3: expected \"tap X Y\""), std::string::npos)
-      << game.output();
+  EXPECT_NE(game.output().find("line 3: expected \"tap X Y\""), std::string::npos) << game.output();
   EXPECT_FALSE(std::filesystem::exists(game.data() / "save.sqlite"));
 }
 

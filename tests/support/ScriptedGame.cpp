@@ -16,10 +16,10 @@ int ScriptedGame::Play(const std::string& script, std::vector<std::string> extra
                                         startTime,    "--script",   file.string()};
   arguments.insert(arguments.end(), extra.begin(), extra.end());
   // Only LANG speaks for the language, whatever the machine running the tests has set.
-  return ChildProcess::Run(binary_.string(), arguments,
-                           {{"LANG", "en_US.UTF-8"}, {"LANGUAGE", ""}, {"LC_ALL", ""},
-                            {"LC_MESSAGES", ""}},
-                           data_ / "run.out");
+  return ChildProcess::Run(
+      binary_.string(), arguments,
+      {{"LANG", "en_US.UTF-8"}, {"LANGUAGE", ""}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}},
+      data_ / "run.out");
 }
 
 std::string ScriptedGame::output() const {

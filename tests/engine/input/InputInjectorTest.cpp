@@ -164,9 +164,9 @@ TEST_F(InputInjectorTest, AHoldKeepsThePointerDownForItsSeconds) {
   hold.seconds = 1.0;
   Play({hold, Click(0.5, "Buy", 2, 2)}, 3.0);
   // The second click waits until the hold has let go of the pointer, a frame later.
-  EXPECT_EQ(journal, (std::vector<std::string>{"Buy@100.down@30", "Buy@100.up@90",
-                                               "Buy@100.click@90", "Buy@300.down@91",
-                                               "Buy@300.up@92", "Buy@300.click@92"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"Buy@100.down@30", "Buy@100.up@90", "Buy@100.click@90",
+                                      "Buy@300.down@91", "Buy@300.up@92", "Buy@300.click@92"}));
 }
 
 TEST_F(InputInjectorTest, ADragMovesThePointerAndLetsGoAtTheEnd) {
@@ -203,7 +203,8 @@ TEST_F(InputInjectorTest, AFullScreenAdvertisementTakesThePressesUntilItIsSkippe
   auto& ads = dynamic_cast<engine::SimulatedAdvertising&>(*test.engine().services().ads);
   engine::Ref<engine::Component> owner(canvas->GetComponent<engine::Canvas>());
   std::vector<bool> results;
-  ads.ShowRewardedVideo("Test", [&](bool success) { results.push_back(success); }, owner);
+  ads.ShowRewardedVideo(
+      "Test", [&](bool success) { results.push_back(success); }, owner);
   InputAction skip;
   skip.kind = InputActionKind::SkipAd;
   skip.time = 1.0;
