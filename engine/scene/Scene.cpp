@@ -137,7 +137,13 @@ void Scene::AdoptRoot(std::shared_ptr<SceneObject> object) {
 void Scene::Destroy(SceneObject& object, float delaySeconds) {
   double now = Engine::Current().time().time;
   object.destroyRequested_ = true;
+  if (delaySeconds <= 0.0f) MarkBeingDestroyed(object);
   pendingDestroys_.push_back({object.weak_from_this(), now + std::max(0.0f, delaySeconds)});
+}
+
+void Scene::MarkBeingDestroyed(SceneObject& object) {
+  object.beingDestroyed_ = true;
+  for (const auto& child : object.children_) MarkBeingDestroyed(*child);
 }
 
 SceneObject* Scene::FindByTag(std::string_view tag, bool includeInactive) const {
@@ -175,16 +181,32 @@ void Scene::RunFramePass() {
       if (component->live_) live.push_back(component);
     }
   }
+  // Every first frame comes before any every-frame call, so that no component's step sees
+  // another one's state from before its first frame.
   for (const auto& weak : live) {
     auto component = weak.lock();
-    if (!component || !component->live_) continue;
-    if (!component->hadFirstFrame_) {
-      component->hadFirstFrame_ = true;
-      component->OnFirstFrame();
-      if (!component->live_) continue;
-    }
+    if (component && TakesFrameCalls(*component)) RunFirstFrame(*component);
+  }
+  for (const auto& weak : live) {
+    auto component = weak.lock();
+    if (!component || !TakesFrameCalls(*component)) continue;
+    if (!RunFirstFrame(*component)) continue;
     component->OnFrame();
   }
+}
+
+// An object whose destroy is due acts no more, though its disable and destroy calls are still
+// to come.
+bool Scene::TakesFrameCalls(const Component& component) {
+  return component.live_ && !component.object_->beingDestroyed_;
+}
+
+bool Scene::RunFirstFrame(Component& component) {
+  if (!component.hadFirstFrame_) {
+    component.hadFirstFrame_ = true;
+    component.OnFirstFrame();
+  }
+  return TakesFrameCalls(component);
 }
 
 void Scene::ApplyDestroys(double now) {

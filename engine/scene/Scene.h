@@ -63,8 +63,9 @@ class Scene {
   std::vector<SceneObject*> Objects(bool includeInactive = true) const;
   const std::vector<std::shared_ptr<SceneObject>>& roots() const { return roots_; }
 
-  // The frame's component pass: first-frame and every-frame calls, in scene order, for the
-  // components that were live when the pass began.
+  // The frame's component pass, for the components that were live when the pass began and
+  // whose object is not being destroyed (`IsBeingDestroyed`): every pending first-frame call, then the every-frame
+  // calls, each in scene order.
   void RunFramePass();
   // Applies the destroys that are due at game time `now`.
   void ApplyDestroys(double now);
@@ -86,8 +87,12 @@ class Scene {
   void ComponentSwitched(Component& component);
   void AdoptRoot(std::shared_ptr<SceneObject> object);
   void DestroyNow(SceneObject& object);
+  static void MarkBeingDestroyed(SceneObject& object);
   void RunDestroyCalls(SceneObject& object);
   void EnableIfLive(Component& component);
+  static bool TakesFrameCalls(const Component& component);
+  // The first-frame call if it is still due; whether the component still takes frame calls.
+  static bool RunFirstFrame(Component& component);
   void DisableIfLive(Component& component);
   bool CallsHeld() const { return !started_ || buildDepth_ > 0; }
 

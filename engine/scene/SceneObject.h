@@ -36,6 +36,9 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   void SetActive(bool active);
   // Destroy was asked for; the object stays whole until the end of the frame.
   bool IsDestroyRequested() const { return destroyRequested_; }
+  // Its destroy (or a parent's), asked for without a delay, is due at this frame's end: it
+  // gets no more frame calls and its routines no longer resume.
+  bool IsBeingDestroyed() const { return beingDestroyed_; }
 
   SceneObject* parent() const { return parent_; }
   // Moves this object under `parent` (or to the scene's roots), keeping its world position.
@@ -103,6 +106,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   std::string tag_;
   bool activeSelf_ = true;
   bool destroyRequested_ = false;
+  bool beingDestroyed_ = false;
   SceneObject* parent_ = nullptr;
   Transform transform_;
   std::vector<std::shared_ptr<Component>> components_;
