@@ -116,7 +116,7 @@ void Truck::SendCompleteCallback() {
   }
   // The payout changes the balance, so the upgrade buttons follow it.
   UpgradeManager::RefreshEveryting();
-  if (engine::Text* text = truckBonusText.get()) text->SetText(CurrencyManager::CountToStr(amount));
+  if (engine::TextLabel* text = truckBonusText.get()) text->SetText(CurrencyManager::CountToStr(amount));
   engine::AnalyticsProperties properties;
   if (controller != nullptr) properties = controller->PropertyTrio();
   engine::GetAnalytics().CustomEvent("RV_Claimed_TruckSend", properties);
@@ -188,14 +188,14 @@ void Truck::ShowCallOffer() {
 void Truck::ShowCountdown() {
   engine::TimeSpan left = nextDate_.Get() - engine::GetClock().Now();
   std::int64_t seconds = left.Ticks() / engine::TimeSpan::kTicksPerSecond;
-  engine::Text* text = truckTimer.get();
+  engine::TextLabel* text = truckTimer.get();
   if (text == nullptr || seconds == shownSecondsLeft_) return;
   shownSecondsLeft_ = seconds;
   text->SetText(CountdownText(left));
 }
 
 void Truck::ShowLoad() {
-  engine::Text* text = limitText.get();
+  engine::TextLabel* text = limitText.get();
   if (text == nullptr || (c == shownLoad_ && limit == shownLimit_)) return;
   shownLoad_ = c;
   shownLimit_ = limit;

@@ -11,7 +11,7 @@
 #include "engine/scene/Template.h"
 #include "engine/text/DateTime.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "engine/render/TextLabel.h"
 #include "game/core/CachedStoredDate.h"
 #include "game/core/MainCamera.h"
 
@@ -41,13 +41,13 @@ class Truck : public engine::Component {
   engine::Ref<engine::SceneObject> truckObj;
   engine::Vec3 startPos;
   engine::Ref<engine::SceneObject> truckCDObj;
-  engine::Ref<engine::Text> truckTimer;
+  engine::Ref<engine::TextLabel> truckTimer;
   engine::Ref<engine::Button> fillTruckButton;
-  engine::Ref<engine::Text> limitText;
+  engine::Ref<engine::TextLabel> limitText;
   engine::Ref<engine::SceneObject> callTruck;
   // The payout display, which pops up when the truck has left.
   engine::Ref<engine::SceneObject> truckBonus;
-  engine::Ref<engine::Text> truckBonusText;
+  engine::Ref<engine::TextLabel> truckBonusText;
   int truckRefreshTime = 300;
 
   // Place i = 15 j + 5 k + l (layer j, column k, row l), local to the truck.

@@ -224,7 +224,7 @@ void WindrosePlacer::ShowRestingPhase(FrameView& view) {
     view.ready = true;
     view.gauge = false;
     view.activate = true;
-    engine::Text* text = incomeText.get();
+    engine::TextLabel* text = incomeText.get();
     if (text != nullptr && shownReadyLevel_ != windroseLevel) {
       shownReadyLevel_ = windroseLevel;
       text->SetText(IncomeText(kBoostPercentPerLevel * windroseLevel));

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/loop/Routine.h"
+#include "engine/render/TextLabel.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
@@ -42,7 +43,7 @@ class WindrosePlacer : public engine::Component {
   engine::Ref<engine::SceneObject> cable;
   engine::Ref<engine::SceneObject> wrModel;
   engine::Ref<engine::SceneObject> wrPassiveModel;
-  engine::Ref<engine::Text> incomeText;
+  engine::Ref<engine::TextLabel> incomeText;
   engine::Ref<engine::Text> incomeTextUpgrade;
   engine::Ref<engine::SceneObject> windObj;
   engine::Ref<engine::SceneObject> wildLineObj;

@@ -92,12 +92,12 @@ void LogisticsWorld::BuildTruck(engine::Scene& scene, engine::SceneObject& canva
   truck->truckObj = truckModel;
   cooldown = &Hidden(canvas.AddChild("Cooldown"));
   truck->truckCDObj = cooldown;
-  truckTimer = &cooldown->AddComponent<engine::Text>();
+  truckTimer = &cooldown->AddComponent<engine::TextLabel>();
   truck->truckTimer = truckTimer;
-  limitText = &canvas.AddChild("Load").AddComponent<engine::Text>();
+  limitText = &body.AddChild("Load").AddComponent<engine::TextLabel>();
   truck->limitText = limitText;
   engine::SceneObject& bonus = Hidden(canvas.AddChild("Bonus"));
-  bonusText = &bonus.AddComponent<engine::Text>();
+  bonusText = &bonus.AddComponent<engine::TextLabel>();
   truck->truckBonus = &bonus;
   truck->truckBonusText = bonusText;
   warehouse->truck = truck;
@@ -129,7 +129,7 @@ void LogisticsWorld::BuildWindrose(engine::Scene& scene, engine::SceneObject& ca
   windrose->WrActiveSlider = activeBar;
   engine::SceneObject& ready = Hidden(canvas.AddChild("Ready"));
   windrose->wrReady = &ready;
-  incomeText = &ready.AddComponent<engine::Text>();
+  incomeText = &ready.AddComponent<engine::TextLabel>();
   windrose->incomeText = incomeText;
   engine::SceneObject& buy = Hidden(canvas.AddChild("Buy"));
   windrose->buyButton = &buy;

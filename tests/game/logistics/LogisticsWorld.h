@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/TextLabel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -78,9 +79,9 @@ class LogisticsWorld {
   game::Truck* truck = nullptr;
   engine::SceneObject* truckModel = nullptr;
   engine::SceneObject* cooldown = nullptr;
-  engine::Text* truckTimer = nullptr;
-  engine::Text* limitText = nullptr;
-  engine::Text* bonusText = nullptr;
+  engine::TextLabel* truckTimer = nullptr;
+  engine::TextLabel* limitText = nullptr;
+  engine::TextLabel* bonusText = nullptr;
   engine::Button* fillButton = nullptr;
   game::FillTruckButton* fill = nullptr;
   game::CallTruck* call = nullptr;
@@ -93,7 +94,7 @@ class LogisticsWorld {
   engine::Slider* chargingBar = nullptr;
   engine::Text* chargingText = nullptr;
   engine::Slider* activeBar = nullptr;
-  engine::Text* incomeText = nullptr;
+  engine::TextLabel* incomeText = nullptr;
 
  private:
   void Build(engine::Scene& scene);
