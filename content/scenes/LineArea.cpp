@@ -20,8 +20,6 @@
 #include "game/floor/Fabric.h"
 #include "game/floor/Knife.h"
 #include "game/floor/SellBoxButton.h"
-#include "game/logistics/PlatinumBoxItem.h"
-#include "game/logistics/WarehouseBoxes.h"
 
 namespace content {
 namespace {
@@ -120,8 +118,6 @@ constexpr Vec2 kLidSize{2.3f, 0.26f};
 constexpr Color kLidColor{0.7f, 0.5f, 0.32f, 1.0f};
 constexpr Color kTapeColor{0.95f, 0.85f, 0.55f, 1.0f};
 
-// Sold boxes fly off to the right, to where the warehouse stack will stand on the truck side.
-constexpr Vec3 kWarehousePlace{2.6f, 1.0f, 0.0f};
 
 // Labels and popups, in the line's frame (the line's object stands at the world origin).
 constexpr Vec3 kLimitTextPlace{kQueueOrigin.x, 0.36f, kLabelZ};
@@ -160,7 +156,6 @@ constexpr Place kSellTopPlace{{1.0f, 1.0f}, {-190.0f, -660.0f}, {300.0f, 130.0f}
 constexpr Color kButtonFace{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kButtonInk{0.2f, 0.14f, 0.24f, 1.0f};
 constexpr std::string_view kMainCanvasTag = "MainCanvas";
-constexpr Color kPopupBack{1.0f, 0.98f, 0.95f, 0.97f};
 
 MaterialPtr MakeMaterial(Color color, PatternKind pattern = PatternKind::None,
                          Color patternColor = kCandyPattern, float patternScale = 0.5f) {
@@ -386,10 +381,6 @@ void BuildBoxes(engine::Scene& scene, game::Fabric& line) {
   MakeShape(closed, "Tape", {0.0f, 0.0f, -0.02f}, ShapeKind::Box, {0.4f, kBoxSize.y},
             MakeMaterial(kTapeColor));
   line.closedBox = &closed;
-
-  SceneObject& warehouse = scene.CreateObject("WarehouseBoxes");
-  warehouse.transform().SetPosition(kWarehousePlace);
-  warehouse.AddComponent<game::WarehouseBoxes>();
 }
 
 game::Knife& AddKnife(SceneObject& model, game::KnifeType type, const char* clip) {
@@ -517,20 +508,6 @@ engine::Button& BuildSellButton(SceneObject& canvas, game::GameController& contr
   return button;
 }
 
-void BuildPlatBoxPopup(game::GameController& controller) {
-  controller.platBoxPrefab = engine::Template("PlatBoxPopup", [](SceneObject& popup) {
-    SceneObject& panel =
-        MakeElement(popup, "Panel", {{0.5f, 0.5f}, {0.0f, 150.0f}, {820.0f, 420.0f}});
-    MakeImage(panel, "Back", {{0.5f, 0.5f}, {}, {820.0f, 420.0f}}, kPopupBack).SetSprite("rounded");
-    MakeLabel(panel, "Title", {{0.5f, 1.0f}, {0.0f, -80.0f}, {760.0f, 90.0f}}, "Platinum box!",
-              64.0f, kPlatMark)
-        .SetBold(true);
-    MakeLabel(panel, "Offer", {{0.5f, 0.5f}, {0.0f, -40.0f}, {760.0f, 120.0f}},
-              "Watch a video to sell it for x5", 44.0f, kButtonInk);
-    popup.AddComponent<game::PlatinumBoxItem>();
-  });
-}
-
 }  // namespace
 
 void BuildLineArea(engine::Scene& scene, game::GameController& controller) {
@@ -558,7 +535,6 @@ void BuildLineInterface(engine::Scene& scene, game::GameController& controller) 
   line->sellButtonTop = &top;
   // The bottom menu picks the button in use; the big one is its default.
   line->sellButton = line->sellButtonBig;
-  BuildPlatBoxPopup(controller);
 }
 
 }  // namespace content

@@ -68,8 +68,11 @@ void BuildUpgradeButton(engine::SceneObject& canvas, const UpgradeButton& layout
 
 }  // namespace
 
-void BuildUpgradeArea(engine::SceneObject& canvas) {
-  for (const UpgradeButton& layout : kButtons) BuildUpgradeButton(canvas, layout);
+engine::SceneObject& BuildUpgradeArea(engine::SceneObject& canvas) {
+  engine::SceneObject& panel =
+      MakeElement(canvas, "UpgradesPanel", {{0.5f, 0.5f}, {0.0f, 0.0f}, kCanvasSize});
+  for (const UpgradeButton& layout : kButtons) BuildUpgradeButton(panel, layout);
+  return panel;
 }
 
 }  // namespace content

@@ -1,0 +1,108 @@
+#include "content/scenes/LogisticsArea.h"
+
+#include "content/scenes/LogisticsLooks.h"
+#include "content/scenes/Widgets.h"
+#include "engine/ui/Button.h"
+#include "game/floor/CameraController.h"
+#include "game/logistics/PlatinumBoxItem.h"
+
+namespace content {
+namespace {
+
+using engine::SceneObject;
+using namespace logistics_looks;
+
+// The arrows sit at the screen's sides, half-way up, clear of the bottom menu.
+constexpr Place kLeftArrowPlace{kLeft, {90.0f, 150.0f}, {130.0f, 170.0f}};
+constexpr Place kRightArrowPlace{kRight, {-90.0f, 150.0f}, {130.0f, 170.0f}};
+
+SceneObject& MakeArrow(SceneObject& canvas, const std::string& name, const Place& place,
+                       const char* glyph) {
+  engine::Button& arrow = MakeButton(canvas, name, place, kCream, glyph, 90.0f);
+  return arrow.object();
+}
+
+void BuildCameraController(engine::Scene& scene, SceneObject& canvas, SceneObject& upgradesPanel) {
+  auto& pan = scene.CreateObject("CameraController").AddComponent<game::CameraController>();
+  SceneObject& left = MakeArrow(canvas, "LeftArrow", kLeftArrowPlace, "\u25C0");
+  SceneObject& right = MakeArrow(canvas, "RightArrow", kRightArrowPlace, "\u25B6");
+  pan.leftArrow = &left;
+  pan.rightArrow = &right;
+  pan.upgrades = &upgradesPanel;
+  engine::Ref<game::CameraController> owner(pan);
+  auto bind = [owner](engine::Button& button, void (game::CameraController::*down)(),
+                      void (game::CameraController::*up)()) {
+    button.onPointerDown.AddListener(
+        [owner, down] {
+          if (game::CameraController* camera = owner.get()) (camera->*down)();
+        },
+        owner);
+    button.onPointerUp.AddListener(
+        [owner, up] {
+          if (game::CameraController* camera = owner.get()) (camera->*up)();
+        },
+        owner);
+  };
+  bind(*left.GetComponent<engine::Button>(), &game::CameraController::LeftMoveDown,
+       &game::CameraController::LeftMoveUp);
+  bind(*right.GetComponent<engine::Button>(), &game::CameraController::RightMoveDown,
+       &game::CameraController::RightMoveUp);
+}
+
+}  // namespace
+
+void BuildPlatBoxPopup(game::GameController& controller) {
+  controller.platBoxPrefab = engine::Template("PlatBoxPopup", [](SceneObject& root) {
+    auto& popup = root.AddComponent<game::PlatinumBoxItem>();
+    SceneObject& panel = MakeElement(root, "Panel", {kCentre, {0.0f, 150.0f}, {860.0f, 640.0f}});
+    MakeImage(panel, "Back", {kCentre, {}, {860.0f, 640.0f}}, kPopupBack, true).SetSprite("rounded");
+    LocalizedLabel(panel, "Title", {{0.5f, 1.0f}, {0.0f, -70.0f}, {780.0f, 90.0f}},
+                   "PlatBox.Title", 64.0f, kPlatinum)
+        .SetBold(true);
+    LocalizedLabel(panel, "Offer", {{0.5f, 1.0f}, {0.0f, -170.0f}, {780.0f, 110.0f}},
+                   "PlatBox.Offer", 40.0f, kInk);
+    popup.slider = &MakeSlider(panel, "TimeLeft", {{0.5f, 1.0f}, {0.0f, -260.0f}, {700.0f, 24.0f}},
+                               kTrack, kPlatinum);
+    popup.slider->SetValue(1.0f);
+
+    engine::Button& plain = LocalizedButton(panel, "SellButton",
+                                            {kBottom, {-200.0f, 150.0f}, {340.0f, 170.0f}}, kMint,
+                                            "PlatBox.Sell");
+    plain.object().GetComponentInChildren<engine::Text>(true)->object().transform().SetLocalPosition(
+        {0.0f, 30.0f, 0.0f});
+    popup.awardText = &MakeLabel(plain.object(), "Award", {kCentre, {0.0f, -35.0f}, {300.0f, 60.0f}},
+                                 "", 40.0f, kInk);
+    engine::Button& bonus =
+        MakeButton(panel, "VideoButton", {kBottom, {200.0f, 150.0f}, {340.0f, 170.0f}}, kLemon,
+                   "x5", 44.0f);
+    popup.bonusButton = &bonus.object();
+    popup.bonusButtonText = &MakeLabel(bonus.object(), "Amount",
+                                       {kCentre, {30.0f, -35.0f}, {260.0f, 60.0f}}, "", 40.0f, kInk);
+    popup.adImg = &MakeImage(bonus.object(), "VideoIcon", {kCentre, {-120.0f, -35.0f}, {56.0f, 56.0f}},
+                             kInk);
+    popup.video = "video";
+    popup.noAd = "video-off";
+
+    engine::Ref<game::PlatinumBoxItem> owner(popup);
+    plain.onClick.AddListener(
+        [owner] {
+          if (game::PlatinumBoxItem* item = owner.get()) item->Click();
+        },
+        owner);
+    bonus.onClick.AddListener(
+        [owner] {
+          if (game::PlatinumBoxItem* item = owner.get()) item->ClickBonus();
+        },
+        owner);
+  });
+}
+
+void BuildLogisticsArea(engine::Scene& scene, game::GameController& controller, SceneObject& canvas,
+                        SceneObject& upgradesPanel) {
+  BuildCameraController(scene, canvas, upgradesPanel);
+  BuildTruckSide(scene, controller, canvas);
+  BuildWindrose(scene, controller, canvas);
+  BuildPlatBoxPopup(controller);
+}
+
+}  // namespace content
