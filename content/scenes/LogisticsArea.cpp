@@ -12,13 +12,14 @@ namespace {
 using engine::SceneObject;
 using namespace logistics_looks;
 
-// The arrows sit at the screen's sides, half-way up, clear of the bottom menu.
-constexpr Place kLeftArrowPlace{kLeft, {90.0f, 150.0f}, {130.0f, 170.0f}};
-constexpr Place kRightArrowPlace{kRight, {-90.0f, 150.0f}, {130.0f, 170.0f}};
+// The arrows sit narrow at the screen's edges, level with the spinner slots, clear of the box
+// queue above them and of the buttons below.
+constexpr Place kLeftArrowPlace{kLeft, {45.0f, -120.0f}, {80.0f, 120.0f}};
+constexpr Place kRightArrowPlace{kRight, {-45.0f, -120.0f}, {80.0f, 120.0f}};
 
 SceneObject& MakeArrow(SceneObject& canvas, const std::string& name, const Place& place,
                        const char* glyph) {
-  engine::Button& arrow = MakeButton(canvas, name, place, kCream, glyph, 90.0f);
+  engine::Button& arrow = MakeButton(canvas, name, place, kCream, glyph, 60.0f);
   return arrow.object();
 }
 

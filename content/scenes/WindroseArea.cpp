@@ -36,9 +36,10 @@ constexpr Vec3 kActiveBadgePlace{0.0f, 5.0f, -1.0f};
 constexpr Vec2 kBadgeSize{3.0f, 1.0f};
 constexpr float kActiveBarLength = 2.4f;
 
-constexpr Place kUnlockPlace{kBottom, {0.0f, 640.0f}, {520.0f, 190.0f}};
-constexpr Place kGaugePlace{kBottom, {0.0f, 880.0f}, {620.0f, 150.0f}};
-constexpr Place kActivatePlace{kBottom, {0.0f, 880.0f}, {420.0f, 130.0f}};
+// Above the sell button, which stays at the windrose view.
+constexpr Place kUnlockPlace{kBottom, {-60.0f, 860.0f}, {520.0f, 190.0f}};
+constexpr Place kGaugePlace{kBottom, {-60.0f, 1100.0f}, {620.0f, 150.0f}};
+constexpr Place kActivatePlace{kBottom, {-60.0f, 1100.0f}, {420.0f, 130.0f}};
 constexpr Place kWindroseSlidePlace{kLeft, {260.0f, -120.0f}, {420.0f, 140.0f}};
 
 void BuildWorkingModel(SceneObject& machine, game::WindrosePlacer& windrose) {
