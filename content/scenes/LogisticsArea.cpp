@@ -66,7 +66,7 @@ void BuildPlatBoxPopup(game::GameController& controller) {
                                kTrack, kPlatinum);
     popup.slider->SetValue(1.0f);
 
-    engine::Button& plain = LocalizedButton(panel, "SellButton",
+    engine::Button& plain = LocalizedButton(panel, "PlatBoxSellButton",
                                             {kBottom, {-200.0f, 150.0f}, {340.0f, 170.0f}}, kMint,
                                             "PlatBox.Sell");
     plain.object().GetComponentInChildren<engine::Text>(true)->object().transform().SetLocalPosition(
@@ -74,15 +74,16 @@ void BuildPlatBoxPopup(game::GameController& controller) {
     popup.awardText = &MakeLabel(plain.object(), "Award", {kCentre, {0.0f, -35.0f}, {300.0f, 60.0f}},
                                  "", 40.0f, kInk);
     engine::Button& bonus =
-        MakeButton(panel, "VideoButton", {kBottom, {200.0f, 150.0f}, {340.0f, 170.0f}}, kLemon,
+        MakeButton(panel, "PlatBoxVideoButton", {kBottom, {200.0f, 150.0f}, {340.0f, 170.0f}}, kLemon,
                    "x5", 44.0f);
     popup.bonusButton = &bonus.object();
     popup.bonusButtonText = &MakeLabel(bonus.object(), "Amount",
                                        {kCentre, {30.0f, -35.0f}, {260.0f, 60.0f}}, "", 40.0f, kInk);
     popup.adImg = &MakeImage(bonus.object(), "VideoIcon", {kCentre, {-120.0f, -35.0f}, {56.0f, 56.0f}},
                              kInk);
-    popup.video = "video";
-    popup.noAd = "video-off";
+    // A play mark while a video is offered, a plain dot while none is.
+    popup.video = "triangle";
+    popup.noAd = "circle";
 
     engine::Ref<game::PlatinumBoxItem> owner(popup);
     plain.onClick.AddListener(
