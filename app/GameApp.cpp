@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include "app/ExitStatus.h"
+
 #include <cstdlib>
 #include <iostream>
 
@@ -34,8 +36,9 @@ int GameApp::Run() {
     if (!window->Open()) return 1;
   }
   if (!OpenDataFolder()) return 1;
-  StartEngine();
-  return window ? RunWindow(*window) : RunHeadless();
+  if (!StartEngine()) return kExitSaveNotOpened;
+  int exitCode = window ? RunWindow(*window) : RunHeadless();
+  return SaveAndClose() ? exitCode : kExitSaveFailed;
 }
 
 bool GameApp::OpenDataFolder() {
@@ -55,18 +58,26 @@ bool GameApp::OpenDataFolder() {
   return true;
 }
 
-void GameApp::StartEngine() {
+bool GameApp::StartEngine() {
   engine::Services services;
   services.log = std::make_unique<engine::StreamLog>(options_.dataDir / "candy-factory.log");
+  const std::filesystem::path savePath = options_.dataDir / "save.sqlite";
+  auto saveFile = engine::SqliteStoreFile::Open(savePath, *services.log);
+  if (!saveFile) {
+    // Playing on from memory would lose the session, and a fresh start would be played over
+    // the player's progress.
+    std::cerr << "candy-factory: the game does not start, so that nothing is played over or "
+                 "lost; make "
+              << savePath << " a writable save (or move it away), then start again\n";
+    return false;
+  }
   if (options_.headless) {
     // A headless run's time moves with its frames, not with the wall clock.
     services.clock = std::make_unique<engine::VirtualClock>(engine::SystemClock().Now());
   } else {
     services.clock = std::make_unique<engine::SystemClock>();
   }
-  services.store = std::make_unique<engine::Store>(
-      engine::SqliteStoreFile::Open(options_.dataDir / "save.sqlite", *services.log),
-      *services.log);
+  services.store = std::make_unique<engine::Store>(std::move(saveFile), *services.log);
   services.device = std::make_unique<engine::Device>(engine::Device::FromEnvironment(Getenv));
   services.localization = std::make_unique<engine::Localization>(content::LoadLocales());
   services.culture = std::make_unique<engine::Culture>(
@@ -80,6 +91,7 @@ void GameApp::StartEngine() {
   engine_ = std::make_unique<engine::Engine>(std::move(services));
   content::RegisterScenes(engine_->scenes());
   engine_->scenes().LoadNow(content::kLoadingSceneIndex);
+  return true;
 }
 
 int GameApp::RunHeadless() {
@@ -88,21 +100,21 @@ int GameApp::RunHeadless() {
   for (long long frame = 0; frame != frames && !quitRequested; ++frame) {
     engine_->Step(kHeadlessFrame);
   }
-  SaveAndClose();
   return 0;
 }
 
 int GameApp::RunWindow(WindowRunner& window) {
-  int exitCode = window.Run(*engine_, quitRequested);
-  SaveAndClose();
-  return exitCode;
+  return window.Run(*engine_, quitRequested);
 }
 
-void GameApp::SaveAndClose() {
+bool GameApp::SaveAndClose() {
   // The scene ends first: its destroy calls finish what is still under way (a merge that is
   // still moving stores its result), and the save then holds it.
   engine_->scenes().Unload();
-  engine_->services().store->Save();
+  if (engine_->services().store->Save()) return true;
+  std::cerr << "candy-factory: the last save failed; the progress since the last good save is "
+               "lost (the log says why)\n";
+  return false;
 }
 
 }  // namespace app

@@ -24,10 +24,12 @@ class GameApp {
 
  private:
   bool OpenDataFolder();
-  void StartEngine();
+  // False when the save cannot be opened for writing: the game does not start then.
+  bool StartEngine();
   int RunHeadless();
   int RunWindow(WindowRunner& window);
-  void SaveAndClose();
+  // False when the last save failed.
+  bool SaveAndClose();
 
   AppOptions options_;
   std::optional<engine::DataFolderLock> lock_;

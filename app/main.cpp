@@ -3,7 +3,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/ExitStatus.h"
 #include "app/GameApp.h"
+#include "app/OptionChecks.h"
 
 namespace {
 
@@ -32,16 +34,26 @@ int main(int argc, char** argv) {
   double seconds = 0.0;
   auto* secondsOption =
       cli.add_option("--seconds", seconds, "Game seconds to play, then save and quit")
-          ->check(CLI::Range(0.0, 1e7));
+          ->check(app::OptionChecks::Finite() & CLI::Range(0.0, 1e7));
   auto* captureOption = cli.add_option("--capture", options.capture,
                                        "Write a PNG of the screen after --seconds of play (or "
-                                       "of the first frame), then save and quit");
+                                       "of the first frame), then save and quit")
+                           ->check(app::OptionChecks::InWritableFolder());
   cli.add_option("--screenshot-dir", options.screenshotDir,
                  "Folder where the developer screenshot key writes its pictures");
-  CLI11_PARSE(cli, argc, argv);
+  if (auto empty = app::OptionChecks::EmptyValue(argc, argv)) {
+    std::cerr << *empty << " needs a value after the '='\n";
+    return app::kExitBadCommandLine;
+  }
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    int code = cli.exit(error);
+    return code == 0 ? 0 : app::kExitBadCommandLine;
+  }
   if (*captureOption && options.headless) {
     std::cerr << "--capture needs the window; without a display set SDL_VIDEODRIVER=offscreen\n";
-    return 1;
+    return app::kExitBadCommandLine;
   }
   if (*secondsOption) options.seconds = seconds;
 
