@@ -544,6 +544,9 @@ bool SqliteStoreFile::Apply(const std::vector<StoredChange>& changes, bool delet
   if (applied) applied = Run(statements_->commit.get());
   if (applied) return true;
   error = sqlite3_errmsg(db_);
+  if (int systemError = sqlite3_system_errno(db_); systemError != 0) {
+    error += fmt::format(": {}", std::strerror(systemError));
+  }
   lastProblem_ = ProblemOfLastError();  // before the rollback replaces the error
   // Some failures (a full disk, I/O) end the transaction themselves.
   if (!sqlite3_get_autocommit(db_)) Run(statements_->rollback.get());
