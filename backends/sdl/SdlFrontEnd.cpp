@@ -111,8 +111,8 @@ void SdlFrontEnd::Paint(engine::Engine& engine) {
   if (const engine::SimulatedAdvertising* ads = SimulatedAdsOf(engine)) {
     AdOverlayDrawer::Append(*ads, list);
   }
-  SaveProblemBanner::Append(engine.services().store->saveProblem(),
-                            *engine.services().localization, list);
+  SaveProblemBanner::Append(engine.services().store->saveProblem(), *engine.services().localization,
+                            list);
   rasterizer_->Paint(list);
   lastCommandCount_ = list.commands.size();
   debugOverlay_->Paint(*engine.services().debugScreen);

@@ -173,9 +173,10 @@ std::string CutCohortName(std::string_view name) {
 }
 
 std::string TooLarge(std::string_view source, std::uintmax_t size) {
-  return fmt::format("Remote config {} has {} bytes, more than the {} read; every record keeps "
-                     "its defaults",
-                     source, size, RemoteConfig::kMaxBytes);
+  return fmt::format(
+      "Remote config {} has {} bytes, more than the {} read; every record keeps "
+      "its defaults",
+      source, size, RemoteConfig::kMaxBytes);
 }
 
 std::string CohortOf(const Json& root, std::string_view source, Log& log) {
@@ -231,9 +232,9 @@ RemoteConfig RemoteConfig::FromJson(std::string_view text, std::string_view sour
     return RemoteConfig();
   }
   if (!root.is_object()) {
-    log.Warning(fmt::format(
-        "Remote config {} is a {}, not a JSON object; every record keeps its defaults", source,
-        root.type_name()));
+    log.Warning(
+        fmt::format("Remote config {} is a {}, not a JSON object; every record keeps its defaults",
+                    source, root.type_name()));
     return RemoteConfig();
   }
   std::map<std::string, RemoteConfigItem, std::less<>> items;

@@ -25,7 +25,8 @@ std::string_view TypeName(const RemoteConfigItem::Value& value) {
 
 // The kind of a value, and the number itself where a number is refused for its size.
 std::string Described(const RemoteConfigItem::Value& value) {
-  if (const auto* whole = std::get_if<std::int64_t>(&value)) return fmt::format("the int {}", *whole);
+  if (const auto* whole = std::get_if<std::int64_t>(&value))
+    return fmt::format("the int {}", *whole);
   if (const auto* real = std::get_if<double>(&value)) return fmt::format("the float {}", *real);
   return std::string(TypeName(value));
 }

@@ -429,8 +429,8 @@ std::unique_ptr<SqliteStoreFile> SqliteStoreFile::Open(const std::filesystem::pa
     opened = OpenAsStore(file, log);
   }
   if (!opened.db) {
-    log.Error(fmt::format("store: cannot open {} for writing ({})", file.string(),
-                          opened.problem.what));
+    log.Error(
+        fmt::format("store: cannot open {} for writing ({})", file.string(), opened.problem.what));
     return nullptr;
   }
   auto statements = Statements::Prepare(opened.db.get());

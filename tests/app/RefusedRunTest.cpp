@@ -30,7 +30,7 @@ struct GameRun {
 };
 
 GameRun RunGame(const TempFolder& data, std::vector<std::string> arguments,
-            std::optional<std::uintmax_t> fileSizeLimit = std::nullopt) {
+                std::optional<std::uintmax_t> fileSizeLimit = std::nullopt) {
   arguments.insert(arguments.begin(), {"--headless", "--data-dir", data.path().string()});
   int exitCode = ChildProcess::Run(CF_BINARY, arguments, {}, data / "run.out", fileSizeLimit);
   return {exitCode, ReadBytes(data / "run.out")};
@@ -63,28 +63,31 @@ TEST_P(ASaveThatCannotBeWritten, RefusesToStartAndSaysWhy) {
 }
 
 void MakeReadOnlySave(const std::filesystem::path& save) {
-  { SqliteConnection(save).Execute("CREATE TABLE entries(key TEXT PRIMARY KEY, kind TEXT NOT "
-                                   "NULL CHECK(kind IN ('int','float','string')), value NOT NULL)"); }
-  std::filesystem::permissions(save, std::filesystem::perms::owner_read |
-                                         std::filesystem::perms::group_read);
+  {
+    SqliteConnection(save).Execute(
+        "CREATE TABLE entries(key TEXT PRIMARY KEY, kind TEXT NOT "
+        "NULL CHECK(kind IN ('int','float','string')), value NOT NULL)");
+  }
+  std::filesystem::permissions(
+      save, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Saves, ASaveThatCannotBeWritten,
-    testing::Values(
-        SaveInTheWay{"AFolder",
-                     [](const std::filesystem::path& save) {
-                       std::filesystem::create_directory(save);
-                     },
-                     "it is a folder"},
-        SaveInTheWay{"ALinkToNothing",
-                     [](const std::filesystem::path& save) {
-                       std::filesystem::create_directory(save.parent_path() / "elsewhere");
-                       std::filesystem::create_symlink(
-                           save.parent_path() / "elsewhere" / "save.sqlite", save);
-                     },
-                     "which does not exist"},
-        SaveInTheWay{"AReadOnlyFile", MakeReadOnlySave, "it is read-only", true}),
+    testing::Values(SaveInTheWay{"AFolder",
+                                 [](const std::filesystem::path& save) {
+                                   std::filesystem::create_directory(save);
+                                 },
+                                 "it is a folder"},
+                    SaveInTheWay{"ALinkToNothing",
+                                 [](const std::filesystem::path& save) {
+                                   std::filesystem::create_directory(save.parent_path() /
+                                                                     "elsewhere");
+                                   std::filesystem::create_symlink(
+                                       save.parent_path() / "elsewhere" / "save.sqlite", save);
+                                 },
+                                 "which does not exist"},
+                    SaveInTheWay{"AReadOnlyFile", MakeReadOnlySave, "it is read-only", true}),
     [](const testing::TestParamInfo<SaveInTheWay>& info) { return info.param.name; });
 
 TEST(RefusedRun, ASaveThatFailsOnTheWayOutEndsWithItsOwnStatus) {
@@ -93,11 +96,13 @@ TEST(RefusedRun, ASaveThatFailsOnTheWayOutEndsWithItsOwnStatus) {
   // so they reach the write-ahead log but never the file, and the log soon fills.
   {
     SqliteConnection seed(data / "save.sqlite");
-    seed.Execute("CREATE TABLE entries(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK(kind IN "
-                 "('int','float','string')), value NOT NULL)");
-    seed.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
-                 "INSERT INTO entries SELECT printf('Ballast%05d', i), 'string', "
-                 "printf('%.*c', 40, 'x') FROM n");
+    seed.Execute(
+        "CREATE TABLE entries(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK(kind IN "
+        "('int','float','string')), value NOT NULL)");
+    seed.Execute(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+        "INSERT INTO entries SELECT printf('Ballast%05d', i), 'string', "
+        "printf('%.*c', 40, 'x') FROM n");
   }
   GameRun run = RunGame(data, {"--seconds", "20"}, 40 * 1024);
   EXPECT_EQ(run.exitCode, kExitSaveFailed) << run.said;
@@ -132,15 +137,17 @@ TEST_P(ABadCommandLine, IsRefusedBeforeTheFirstFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, ABadCommandLine,
-    testing::Values(
-        BadCommandLine{"SecondsNotANumber", {"--headless", "--data-dir", "DATA", "--seconds", "nan"},
-                       "not a finite number"},
-        BadCommandLine{"AnEmptyValue",
-                       {"--headless", "--data-dir", "DATA", "--remote-config=", "--seconds", "1"},
-                       "--remote-config= needs a value"},
-        BadCommandLine{"ACaptureUnderAFile",
-                       {"--data-dir", "DATA", "--seconds", "1", "--capture", "DATA/a-file/shot.png"},
-                       "is not a folder"}),
+    testing::Values(BadCommandLine{"SecondsNotANumber",
+                                   {"--headless", "--data-dir", "DATA", "--seconds", "nan"},
+                                   "not a finite number"},
+                    BadCommandLine{
+                        "AnEmptyValue",
+                        {"--headless", "--data-dir", "DATA", "--remote-config=", "--seconds", "1"},
+                        "--remote-config= needs a value"},
+                    BadCommandLine{"ACaptureUnderAFile",
+                                   {"--data-dir", "DATA", "--seconds", "1", "--capture",
+                                    "DATA/a-file/shot.png"},
+                                   "is not a folder"}),
     [](const testing::TestParamInfo<BadCommandLine>& info) { return info.param.name; });
 
 }  // namespace

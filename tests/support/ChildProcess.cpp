@@ -71,8 +71,7 @@ int ChildProcess::Wait() {
 }
 
 int ChildProcess::Run(std::string program, std::vector<std::string> arguments,
-                      std::map<std::string, std::string> environment,
-                      std::filesystem::path logFile,
+                      std::map<std::string, std::string> environment, std::filesystem::path logFile,
                       std::optional<std::uintmax_t> fileSizeLimit) {
   ChildProcess child(std::move(program), std::move(arguments), std::move(environment),
                      std::move(logFile), fileSizeLimit);

@@ -166,14 +166,16 @@ TEST_F(RemoteConfigFile, AWarningSaysWhatWasExpectedAndWhatCameOncePerField) {
     EXPECT_EQ(item.GetFloat("f"), std::nullopt);
     EXPECT_EQ(item.GetFloat("g"), std::nullopt);
   }
-  EXPECT_EQ(test.log().Matching(LogLevel::Warning, {"K.f", "expected a finite float",
-                                                    "got the float nan", "(not finite)"})
+  EXPECT_EQ(test.log()
+                .Matching(LogLevel::Warning,
+                          {"K.f", "expected a finite float", "got the float nan", "(not finite)"})
                 .size(),
             1u);
-  EXPECT_EQ(test.log().Matching(LogLevel::Warning, {"K.g", "got the float 1e+39",
-                                                    "(beyond the float range)"})
-                .size(),
-            1u);
+  EXPECT_EQ(
+      test.log()
+          .Matching(LogLevel::Warning, {"K.g", "got the float 1e+39", "(beyond the float range)"})
+          .size(),
+      1u);
   EXPECT_EQ(test.log().CountAt(LogLevel::Warning), 2u);
 }
 

@@ -52,9 +52,8 @@ class FullDisk {
  public:
   explicit FullDisk(const TempFolder& folder) : path_(folder / "disk") {
     std::filesystem::create_directory(path_);
-    mounted_ = geteuid() == 0 &&
-               mount("tmpfs", path_.c_str(), "tmpfs", 0,
-                     fmt::format("size={}", kSpareBytes).c_str()) == 0;
+    mounted_ = geteuid() == 0 && mount("tmpfs", path_.c_str(), "tmpfs", 0,
+                                       fmt::format("size={}", kSpareBytes).c_str()) == 0;
   }
   ~FullDisk() {
     if (mounted_) umount2(path_.c_str(), MNT_DETACH);
