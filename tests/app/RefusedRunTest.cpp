@@ -22,7 +22,7 @@ using testing_support::TempFolder;
 
 constexpr int kExitSaveFailed = 4;
 constexpr int kExitSaveNotOpened = 5;
-constexpr int kExitBadCommandLine = 6;
+constexpr int kExitBadInput = 2;
 
 struct GameRun {
   int exitCode;
@@ -128,7 +128,7 @@ TEST_P(ABadCommandLine, IsRefusedBeforeTheFirstFrame) {
   int exitCode = ChildProcess::Run(CF_BINARY, arguments, {}, data / "run.out");
   auto took = std::chrono::steady_clock::now() - started;
   std::string said = ReadBytes(data / "run.out");
-  EXPECT_EQ(exitCode, kExitBadCommandLine) << said;
+  EXPECT_EQ(exitCode, kExitBadInput) << said;
   EXPECT_NE(said.find(GetParam().said), std::string::npos) << said;
   EXPECT_FALSE(std::filesystem::exists(data / "save.sqlite")) << "no frame was played";
   // A run that played on would go on forever; this is only a guard against hanging.
