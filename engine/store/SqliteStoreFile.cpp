@@ -117,7 +117,8 @@ bool IsDamage(int resultCode) {
 }
 
 OpenProblem ProblemFrom(sqlite3* db, int resultCode) {
-  return {IsDamage(resultCode), sqlite3_errmsg(db)};
+  if (IsDamage(resultCode)) return {true, fmt::format("it is damaged: {}", sqlite3_errmsg(db))};
+  return {false, sqlite3_errmsg(db)};
 }
 
 // The names of the objects in the database; empty for a new file.
@@ -155,7 +156,7 @@ bool PassesQuickCheck(sqlite3* db, OpenProblem& problem) {
   sqlite3_exec(db, "PRAGMA ignore_check_constraints = OFF", nullptr, nullptr, nullptr);
   if (result != SQLITE_DONE) return false;
   if (messages.size() == 1 && messages.front() == "ok") return true;
-  std::string what = "the quick check failed:";
+  std::string what = "it is damaged; the quick check found:";
   for (const auto& message : messages) what += " " + message;
   std::replace(what.begin(), what.end(), '\n', ' ');
   problem = {true, std::move(what)};
