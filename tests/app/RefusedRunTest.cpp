@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -8,6 +9,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/engine/store/StoreTestSupport.h"
@@ -107,6 +109,31 @@ TEST(RefusedRun, ASaveThatFailsOnTheWayOutEndsWithItsOwnStatus) {
   GameRun run = RunGame(data, {"--seconds", "20"}, 40 * 1024);
   EXPECT_EQ(run.exitCode, kExitSaveFailed) << run.said;
   EXPECT_NE(run.said.find("the last save failed"), std::string::npos) << run.said;
+}
+
+TEST(RefusedRun, ATerminateDuringTheStartStillSavesAndExits) {
+  TempFolder data;
+  // A remote configuration just under the limit keeps the start busy for a while.
+  {
+    std::ofstream config(data / "remote.json");
+    config << R"({"items": {"AdConfig": {)";
+    for (int key = 0; key < 90000; ++key) config << (key ? "," : "") << "\"k" << key << "\":1";
+    config << "}}}";
+  }
+  ChildProcess game(CF_BINARY,
+                    {"--headless", "--data-dir", data.path().string(), "--remote-config",
+                     (data / "remote.json").string()},
+                    {}, data / "run.out");
+  // The log opens once the signals are handled, before the configuration is read.
+  const auto started = std::chrono::steady_clock::now();
+  while (!std::filesystem::exists(data / "candy-factory.log") &&
+         std::chrono::steady_clock::now() - started < std::chrono::seconds(20)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  game.Kill(SIGTERM);
+  EXPECT_EQ(game.Wait(), 0) << ReadBytes(data / "run.out");
+  ASSERT_TRUE(std::filesystem::exists(data / "save.sqlite"));
+  EXPECT_EQ(testing_support::IntegrityCheck(data / "save.sqlite"), "ok");
 }
 
 struct BadCommandLine {
