@@ -41,7 +41,8 @@ const Quaternion kRoadTurn =
 // Undoes the road's turn, so that the truck's model and boxes are drawn upright.
 const Quaternion kUpright =
     Quaternion::FromEuler({0.0f, -90.0f, 0.0f}) * Quaternion::FromEuler({70.0f, 0.0f, 0.0f});
-constexpr Vec2 kLoadBoxSize{0.95f, 0.72f};
+// In world units: a load box keeps its own size on the scaled truck.
+constexpr Vec2 kLoadBoxSize{0.58f, 0.66f};
 constexpr Vec3 kRoadCentre{13.0f, -0.2f, 3.0f};
 constexpr Vec2 kRoadSize{16.5f, 3.4f};
 
@@ -49,8 +50,10 @@ constexpr Vec2 kRoadSize{16.5f, 3.4f};
 constexpr Vec3 kCooldownPlace{6.3f, -0.2f, -2.0f};
 constexpr Vec3 kBonusPlace{6.3f, 1.6f, -3.0f};
 
-// Above the fill button, which shows at the same view but cannot load while the truck is away.
-constexpr Place kCallPlace{kBottom, {300.0f, 700.0f}, {320.0f, 120.0f}};
+// Under the truck bay, clear of the sell button and the upgrade row; the call offer above the
+// fill button, which shows at the same view but cannot load while the truck is away.
+constexpr engine::Vec3 kFillPlace{-150.0f, 800.0f, 0.0f};
+constexpr Place kCallPlace{kBottom, {-150.0f, 935.0f}, {320.0f, 120.0f}};
 constexpr Place kTruckSlidePlace{kRight, {-260.0f, -120.0f}, {420.0f, 140.0f}};
 
 SceneObject& Box(SceneObject& root, Vec2 size) {
@@ -81,17 +84,18 @@ game::WarehouseBoxes& BuildWarehouse(engine::Scene& scene) {
 }
 
 void BuildTruckModel(SceneObject& model) {
-  // Drawn upright, in screen terms around the truck's origin: the bed behind the boxes on its
-  // left, the cab on its right, facing the way it drives.
-  Shape(model, "Bed", {-1.0f, -2.35f, 0.2f}, ShapeKind::RoundedBox, {3.35f, 1.75f}, kTruckBed, 0.15f);
-  Shape(model, "BedRim", {-1.0f, -2.35f, 0.3f}, ShapeKind::RoundedBox, {3.55f, 1.95f}, kTruckRed,
-        0.2f);
-  Shape(model, "Cab", {1.25f, -2.35f, 0.1f}, ShapeKind::RoundedBox, {1.2f, 1.95f}, kTruckRed, 0.3f);
-  Shape(model, "Windscreen", {1.55f, -2.35f, 0.05f}, ShapeKind::RoundedBox, {0.35f, 1.45f}, kGlass,
-        0.12f);
-  for (float x : {-2.2f, 0.2f, 1.3f}) {
-    Shape(model, "WheelTop", {x, -1.3f, 0.4f}, ShapeKind::RoundedBox, {0.7f, 0.3f}, kTyre, 0.1f);
-    Shape(model, "WheelBottom", {x, -3.4f, 0.4f}, ShapeKind::RoundedBox, {0.7f, 0.3f}, kTyre, 0.1f);
+  // Drawn upright, in the truck's units around its origin: the bed under the load places (rows
+  // from x 0.4 to -3.0, columns from y -3.2 to -5.2), the cab on its right, facing the way it
+  // drives.
+  Shape(model, "BedRim", {-1.3f, -4.2f, 0.3f}, ShapeKind::RoundedBox, {4.6f, 3.2f}, kTruckRed, 0.3f);
+  Shape(model, "Bed", {-1.3f, -4.2f, 0.2f}, ShapeKind::RoundedBox, {4.3f, 2.9f}, kTruckBed, 0.2f);
+  Shape(model, "Cab", {1.85f, -4.2f, 0.1f}, ShapeKind::RoundedBox, {1.5f, 3.0f}, kTruckRed, 0.4f);
+  Shape(model, "Windscreen", {2.25f, -4.2f, 0.05f}, ShapeKind::RoundedBox, {0.45f, 2.3f}, kGlass,
+        0.15f);
+  for (float x : {-2.9f, 0.3f, 1.85f}) {
+    Shape(model, "WheelTop", {x, -2.55f, 0.4f}, ShapeKind::RoundedBox, {0.9f, 0.4f}, kTyre, 0.12f);
+    Shape(model, "WheelBottom", {x, -5.85f, 0.4f}, ShapeKind::RoundedBox, {0.9f, 0.4f}, kTyre,
+          0.12f);
   }
 }
 
@@ -120,7 +124,7 @@ game::Truck& BuildTruck(engine::Scene& scene) {
   model.transform().SetLocalRotation(kUpright);
   BuildTruckModel(model);
   truck.truckObj = &model;
-  truck.limitText = &WorldLabel(model, "Load", {-1.0f, -0.9f, -1.0f}, 0.55f, kInk);
+  truck.limitText = &WorldLabel(model, "Load", {-1.3f, -1.2f, -1.0f}, 0.55f, kInk);
 
   SceneObject& cooldown = Hidden(scene.CreateObject("TruckCooldown"));
   cooldown.transform().SetPosition(kCooldownPlace);
@@ -137,6 +141,7 @@ game::Truck& BuildTruck(engine::Scene& scene) {
 
 void BuildTruckButtons(game::GameController& controller, game::Truck& truck, SceneObject& canvas) {
   if (SceneObject* fillObject = controller.fillTruckButton.get()) {
+    fillObject->transform().SetLocalPosition(kFillPlace);
     auto& fill = fillObject->AddComponent<game::FillTruckButton>();
     auto* button = fillObject->GetComponent<engine::Button>();
     if (auto* caption = fillObject->GetComponentInChildren<engine::Text>(true)) {

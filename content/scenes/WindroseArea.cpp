@@ -32,7 +32,8 @@ constexpr Vec3 kCableCentre{1.9f, -1.55f, 0.4f};
 constexpr Vec2 kCableSize{3.6f, 0.14f};
 // Over the line's belt, where the wind blows the candy along.
 constexpr Vec3 kWindLinesPlace{6.5f, 2.0f, -0.5f};
-constexpr Vec3 kActiveBadgePlace{0.0f, 5.0f, -1.0f};
+// Beside the tower, clear of the progress panel above and the buttons below.
+constexpr Vec3 kActiveBadgePlace{-2.4f, 0.6f, -1.0f};
 constexpr Vec2 kBadgeSize{3.0f, 1.0f};
 constexpr float kActiveBarLength = 2.4f;
 
