@@ -9,8 +9,8 @@ namespace game {
 
 // The platinum box popup: five times the box value for a rewarded video.
 //
-// For now it sells the box at its plain value in the next frame and closes; the video, its time-out and
-// the sale it ends with arrive with the popup itself.
+// For now it sells the box at its plain value in the next frame and closes; the video, its
+// time-out and the sale it ends with arrive with the popup itself.
 class PlatinumBoxItem : public engine::Component {
  public:
   // The box value on offer.

@@ -151,12 +151,12 @@ class GameController : public engine::Component {
   void BuyCapacity();
   void BuyIncome();
   void SaveSpinners();
+  void IsFullCheck();
 
   // The chosen skins (GameControllerSkins.cpp). The blade: `bladeSkinID` = "BladeSkinID", shown
   // by the line. The character skin is applied to the spinners once the skins arrive.
   void SetSpinnerCharSkin();
   void SetBladeSkin();
-  void IsFullCheck();
 
  protected:
   void OnCreate() override;
