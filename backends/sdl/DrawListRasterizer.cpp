@@ -12,6 +12,8 @@ Uint8 Channel(float value) {
 
 }  // namespace
 
+// Texts wait while the shapes after them pile up in one batch: painted after those shapes,
+// a text looks the same unless one of them covers it, so only such a shape breaks the batch.
 void DrawListRasterizer::Paint(const engine::DrawList& list) {
   const engine::Color clear = list.clearColor;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -19,17 +21,39 @@ void DrawListRasterizer::Paint(const engine::DrawList& list) {
   SDL_RenderClear(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   shapes_.ResetStatistics();
-  float height = static_cast<float>(list.height);
+  engine::Vec2 screen{static_cast<float>(list.width), static_cast<float>(list.height)};
+  pendingTexts_.clear();
   for (const engine::DrawCommand& command : list.commands) {
     if (const auto* shape = std::get_if<engine::ShapeCommand>(&command)) {
-      shapes_.Add(*shape, height);
+      if (CoversPendingText(*shape, screen.y)) PaintPending(screen.y);
+      shapes_.Add(*shape, screen);
     } else if (const auto* text = std::get_if<engine::TextCommand>(&command)) {
-      // Shapes added so far lie under the text.
-      shapes_.Flush();
-      text_.Paint(*text, height);
+      pendingTexts_.emplace_back(text, text_.Bounds(*text, screen.y));
     }
   }
+  PaintPending(screen.y);
+}
+
+void DrawListRasterizer::PaintPending(float screenHeight) {
   shapes_.Flush();
+  for (const auto& [text, bounds] : pendingTexts_) text_.Paint(*text, screenHeight);
+  pendingTexts_.clear();
+}
+
+bool DrawListRasterizer::CoversPendingText(const engine::ShapeCommand& shape,
+                                           float screenHeight) const {
+  if (pendingTexts_.empty()) return false;
+  const engine::Shading& shading = shape.shading;
+  float reach = 0.5f * std::hypot(shape.size.x, shape.size.y) + shading.shadowSoftness +
+                std::max(std::abs(shading.shadowOffset.x), std::abs(shading.shadowOffset.y));
+  engine::Vec2 centre{shape.center.x, screenHeight - shape.center.y};
+  for (const auto& [text, bounds] : pendingTexts_) {
+    if (centre.x + reach >= bounds.min.x && centre.x - reach <= bounds.max.x &&
+        centre.y + reach >= bounds.min.y && centre.y - reach <= bounds.max.y) {
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace backends

@@ -22,6 +22,9 @@ constexpr float kMaxCurveError = 0.3f;
 constexpr float kEdgeWidth = 1.0f;
 // Of a dot pattern's repeat.
 constexpr float kDotRadiusShare = 0.22f;
+// How far a full gradient goes towards white at the top and towards black at the bottom.
+constexpr float kLightShare = 0.45f;
+constexpr float kDarkShare = 0.35f;
 
 float Dot(Vec2 a, Vec2 b) {
   return a.x * b.x + a.y * b.y;
@@ -94,10 +97,35 @@ struct Placement {
   }
 };
 
-void AddPlainPolygon(Mesh& mesh, const Polygon& polygon, const Placement& placement, Color color) {
+// A colour, lightened towards the top and darkened towards the bottom of a band of window rows.
+struct Paint {
+  Color color;
+  float gradient = 0.0f;
+  float topY = 0.0f;
+  float bottomY = 0.0f;
+
+  Paint(Color c) : color(c) {}  // NOLINT: a plain colour is a flat paint
+  Paint(Color c, float amount, float top, float bottom)
+      : color(c), gradient(amount), topY(top), bottomY(bottom) {}
+
+  Color At(Vec2 window) const {
+    if (gradient <= 0.0f || bottomY <= topY) return color;
+    // +1 at the top row, -1 at the bottom one.
+    float t = 1.0f - 2.0f * (window.y - topY) / (bottomY - topY);
+    if (t >= 0.0f) return Lerp(color, {1.0f, 1.0f, 1.0f, color.a}, kLightShare * gradient * t);
+    float dark = 1.0f + kDarkShare * gradient * t;
+    return {color.r * dark, color.g * dark, color.b * dark, color.a};
+  }
+};
+
+void AddPlainPolygon(Mesh& mesh, const Polygon& polygon, const Placement& placement,
+                     const Paint& paint) {
   if (polygon.size() < 3) return;
   int base = static_cast<int>(mesh.vertices.size());
-  for (Vec2 point : polygon) mesh.vertices.push_back({placement.ToWindow(point), color});
+  for (Vec2 point : polygon) {
+    Vec2 window = placement.ToWindow(point);
+    mesh.vertices.push_back({window, paint.At(window)});
+  }
   for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i) {
     mesh.indices.insert(mesh.indices.end(), {base, base + i, base + i + 1});
   }
@@ -105,10 +133,10 @@ void AddPlainPolygon(Mesh& mesh, const Polygon& polygon, const Placement& placem
 
 // The polygon with a soft edge: an inner ring at full colour and an outer ring that fades out,
 // each half the edge width from the outline.
-void AddSoftPolygon(Mesh& mesh, const Polygon& polygon, const Placement& placement, Color color) {
+void AddSoftPolygon(Mesh& mesh, const Polygon& polygon, const Placement& placement,
+                    const Paint& paint, float edgeWidth = kEdgeWidth) {
   int count = static_cast<int>(polygon.size());
   if (count < 3) return;
-  Color clear{color.r, color.g, color.b, 0.0f};
   int base = static_cast<int>(mesh.vertices.size());
   for (int i = 0; i < count; ++i) {
     Vec2 previous = polygon[(i + count - 1) % count];
@@ -123,9 +151,12 @@ void AddSoftPolygon(Mesh& mesh, const Polygon& polygon, const Placement& placeme
     float squared = Dot(normal, normal);
     // Averaged normals, lengthened at corners so the ring keeps its width (capped for spikes).
     float scale = squared > 1e-6f ? std::min(4.0f / squared, 100.0f) * 0.5f : 0.0f;
-    Vec2 offset = normal * (scale * 0.5f * kEdgeWidth);
-    mesh.vertices.push_back({placement.ToWindow(point - offset), color});
-    mesh.vertices.push_back({placement.ToWindow(point + offset), clear});
+    Vec2 offset = normal * (scale * 0.5f * edgeWidth);
+    Vec2 inner = placement.ToWindow(point - offset);
+    Vec2 outer = placement.ToWindow(point + offset);
+    Color color = paint.At(inner);
+    mesh.vertices.push_back({inner, color});
+    mesh.vertices.push_back({outer, {color.r, color.g, color.b, 0.0f}});
   }
   for (int i = 1; i + 1 < count; ++i) {
     mesh.indices.insert(mesh.indices.end(), {base, base + 2 * i, base + 2 * (i + 1)});
@@ -355,24 +386,88 @@ float ShapeGeometry::Area(const Polygon& polygon) {
   return 0.5f * twice;
 }
 
-void ShapeGeometry::Append(const ShapeCommand& shape, float screenHeight, Mesh& mesh) {
-  if (shape.color.a <= 0.0f && shape.pattern == PatternKind::None) return;
-  Polygon outline = Outline(shape.shape, shape.size, shape.cornerRadius);
-  Placement placement{shape.center, Direction(shape.rotationDegrees * kDegToRad), screenHeight};
-  std::vector<Polygon> pieces = FillPieces(outline, shape.size, shape.fill);
+namespace {
+
+// The half-planes of the window, in the shape's own frame: what lies outside is never seen.
+Polygon ClipToWindow(const Polygon& piece, const Placement& placement, Vec2 screen) {
+  Vec2 u{placement.axisX.x, -placement.axisX.y};
+  Vec2 v{placement.axisX.y, placement.axisX.x};
+  Vec2 centre = placement.center;
+  Polygon kept = ShapeGeometry::ClipByHalfPlane(piece, u * -1.0f, centre.x);
+  kept = ShapeGeometry::ClipByHalfPlane(kept, u, screen.x - centre.x);
+  kept = ShapeGeometry::ClipByHalfPlane(kept, v * -1.0f, centre.y);
+  return ShapeGeometry::ClipByHalfPlane(kept, v, screen.y - centre.y);
+}
+
+void AddPieces(Mesh& mesh, const std::vector<Polygon>& pieces, const Placement& placement,
+               const Paint& paint, float edgeWidth = kEdgeWidth) {
   // A single piece gets a soft edge all round; several pieces of a radial fill meet along cut
   // lines, where soft edges would show as seams.
-  bool single = pieces.size() == 1;
-  // A see-through shape may still carry a pattern.
-  for (const Polygon& piece : shape.color.a > 0.0f ? pieces : std::vector<Polygon>{}) {
-    if (single) {
-      AddSoftPolygon(mesh, piece, placement, shape.color);
+  for (const Polygon& piece : pieces) {
+    if (pieces.size() == 1) {
+      AddSoftPolygon(mesh, piece, placement, paint, edgeWidth);
     } else {
-      AddPlainPolygon(mesh, piece, placement, shape.color);
+      AddPlainPolygon(mesh, piece, placement, paint);
     }
   }
+}
+
+// The shadow, then the outline ring, then the lit face inside it; returns the face's pieces.
+std::vector<Polygon> AddShaded(Mesh& mesh, const ShapeCommand& shape,
+                               const std::vector<Polygon>& pieces, const Placement& placement) {
+  const engine::Shading& shading = shape.shading;
+  Vec2 half{std::abs(shape.size.x) * 0.5f, std::abs(shape.size.y) * 0.5f};
+  if (shading.shadowColor.a > 0.0f && shape.color.a > 0.0f) {
+    Placement dropped = placement;
+    dropped.center = placement.center + shading.shadowOffset;
+    Color shadow = shading.shadowColor;
+    shadow.a *= shape.color.a;
+    AddPieces(mesh, pieces, dropped, shadow, std::max(kEdgeWidth, shading.shadowSoftness));
+  }
+  float ring = std::min(shading.outlineWidth, 0.45f * std::min(half.x, half.y));
+  std::vector<Polygon> face = pieces;
+  Vec2 faceSize = shape.size;
+  if (ring > 0.0f && shape.color.a > 0.0f) {
+    Color edge = Lerp(shape.color, shading.outlineColor, shading.outlineColor.a);
+    edge.a = shape.color.a;
+    AddPieces(mesh, pieces, placement, edge);
+    faceSize = {std::abs(shape.size.x) - 2.0f * ring, std::abs(shape.size.y) - 2.0f * ring};
+    Polygon inner =
+        ShapeGeometry::Outline(shape.shape, faceSize, std::max(0.0f, shape.cornerRadius - ring));
+    face = ShapeGeometry::FillPieces(inner, faceSize, shape.fill);
+  }
+  // The light falls across the whole shape, whatever its turn: a band of window rows.
+  float reachY = std::abs(placement.axisX.y) * half.x + std::abs(placement.axisX.x) * half.y;
+  float middle = placement.screenHeight - placement.center.y;
+  Paint lit{shape.color, shading.gradient, middle - reachY, middle + reachY};
+  if (shape.color.a > 0.0f) AddPieces(mesh, face, placement, lit);
+  return face;
+}
+
+}  // namespace
+
+void ShapeGeometry::Append(const ShapeCommand& shape, float screenHeight, Mesh& mesh) {
+  Append(shape, {0.0f, screenHeight}, true, mesh);
+}
+
+void ShapeGeometry::Append(const ShapeCommand& shape, Vec2 screen, bool shaded, Mesh& mesh) {
+  if (shape.color.a <= 0.0f && shape.pattern == PatternKind::None) return;
+  Polygon outline = Outline(shape.shape, shape.size, shape.cornerRadius);
+  Placement placement{shape.center, Direction(shape.rotationDegrees * kDegToRad), screen.y};
+  std::vector<Polygon> pieces = FillPieces(outline, shape.size, shape.fill);
+  std::vector<Polygon> face = pieces;
+  if (shaded && !shape.shading.IsFlat()) {
+    face = AddShaded(mesh, shape, pieces, placement);
+  } else if (shape.color.a > 0.0f) {
+    // A see-through shape may still carry a pattern.
+    AddPieces(mesh, pieces, placement, shape.color);
+  }
   if (shape.pattern == PatternKind::None || shape.patternScale < kFinestPattern) return;
-  for (const Polygon& piece : pieces) AddPattern(mesh, piece, shape, placement);
+  for (const Polygon& piece : face) {
+    // Pattern cells off the screen would only cost triangles.
+    AddPattern(mesh, screen.x > 0.0f ? ClipToWindow(piece, placement, screen) : piece, shape,
+               placement);
+  }
 }
 
 }  // namespace backends
