@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Theme.h"
 #include "content/scenes/Widgets.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/math/Color.h"
@@ -32,7 +33,6 @@ using engine::SceneObject;
 using engine::ShapeKind;
 using engine::Vec2;
 using engine::Vec3;
-using MaterialPtr = std::shared_ptr<engine::Material>;
 
 constexpr int kMaps = game::GameController::kMapCount;
 constexpr int kCandyLevels = 3;
@@ -162,53 +162,12 @@ constexpr Color kButtonInk{0.2f, 0.14f, 0.24f, 1.0f};
 constexpr std::string_view kMainCanvasTag = "MainCanvas";
 constexpr Color kPopupBack{1.0f, 0.98f, 0.95f, 0.97f};
 
-MaterialPtr MakeMaterial(Color color, PatternKind pattern = PatternKind::None,
-                         Color patternColor = kCandyPattern, float patternScale = 0.5f) {
-  auto material = std::make_shared<engine::Material>(color, pattern);
-  material->SetPatternColor(patternColor);
-  material->SetPatternScale(patternScale);
-  return material;
-}
-
 Color Mix(Color a, Color b, float share) {
   return {a.r + (b.r - a.r) * share, a.g + (b.g - a.g) * share, a.b + (b.b - a.b) * share, 1.0f};
 }
 
 Color Shade(Color c, float factor) {
   return {c.r * factor, c.g * factor, c.b * factor, c.a};
-}
-
-engine::ShapeRenderer& AddShape(SceneObject& object, ShapeKind kind, Vec2 size,
-                                const MaterialPtr& material, float corner = 0.12f) {
-  auto& shape = object.AddComponent<engine::ShapeRenderer>();
-  shape.SetShape(kind);
-  shape.SetSize(size);
-  shape.SetCornerRadius(corner);
-  shape.SetSharedMaterial(material);
-  return shape;
-}
-
-SceneObject& MakeShape(SceneObject& parent, const std::string& name, Vec3 place, ShapeKind kind,
-                       Vec2 size, const MaterialPtr& material, float corner = 0.12f) {
-  SceneObject& object = parent.AddChild(name);
-  object.transform().SetLocalPosition(place);
-  AddShape(object, kind, size, material, corner);
-  return object;
-}
-
-engine::TextLabel& MakeWorldLabel(SceneObject& parent, const std::string& name, Vec3 place,
-                                  const std::string& text, float size, Color color) {
-  SceneObject& object = parent.AddChild(name);
-  object.transform().SetLocalPosition(place);
-  auto& label = object.AddComponent<engine::TextLabel>(text);
-  label.SetSize(size);
-  label.SetColor(color);
-  return label;
-}
-
-SceneObject& Hidden(SceneObject& object) {
-  object.SetActive(false);
-  return object;
 }
 
 // Candy looks shared by the bars and their slices.
@@ -221,7 +180,7 @@ CandyLooks MakeCandyLooks() {
   for (int map = 0; map < kMaps; ++map) {
     for (int level = 0; level < kCandyLevels; ++level) {
       looks.byMap[map][level] =
-          MakeMaterial(kCandyColors[map][level], kCandyPatterns[level], kCandyPattern, 0.35f);
+          MakePatterned(kCandyColors[map][level], kCandyPatterns[level], kCandyPattern, 0.35f, theme::kSoftSolid);
     }
   }
   return looks;
@@ -277,7 +236,7 @@ void BuildBelt(engine::Scene& scene, game::Fabric& line) {
   surface.transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
   line.bantMR = &AddShape(
       surface, ShapeKind::RoundedBox, kBeltSize,
-      MakeMaterial(kBeltColor, PatternKind::Stripes, kBeltStripes, kBeltStripeRepeat), 0.2f);
+      MakePatterned(kBeltColor, PatternKind::Stripes, kBeltStripes, kBeltStripeRepeat), 0.2f);
   MaterialPtr rail = MakeMaterial(kRailColor);
   float railY = kBeltSize.y * 0.5f;
   MakeShape(belt, "RailTop", {0.0f, railY, -0.05f}, ShapeKind::RoundedBox,
@@ -362,8 +321,8 @@ void BuildBoxes(engine::Scene& scene, game::Fabric& line) {
     mats.push_back({map + 1, MakeMaterial(Shade(outside, kInsideShade)),
                     MakeMaterial(outside, PatternKind::None)});
   }
-  MaterialPtr bonus = MakeMaterial(kBonusColor, PatternKind::Stripes, {1.0f, 1.0f, 1.0f, 0.3f});
-  MaterialPtr plat = MakeMaterial(kPlatColor, PatternKind::Dots, {1.0f, 1.0f, 1.0f, 0.6f});
+  MaterialPtr bonus = MakePatterned(kBonusColor, PatternKind::Stripes, {1.0f, 1.0f, 1.0f, 0.3f}, 0.5f, theme::kLit);
+  MaterialPtr plat = MakePatterned(kPlatColor, PatternKind::Dots, {1.0f, 1.0f, 1.0f, 0.6f}, 0.5f, theme::kLit);
 
   SceneObject& queue = scene.CreateObject("BoxQueue");
   queue.transform().SetPosition(kQueueOrigin);
@@ -412,7 +371,7 @@ SceneObject& BuildSwingBlade(SceneObject& blades) {
   MakeShape(arm, "Hub", {0.0f, 0.0f, -0.01f}, ShapeKind::Circle, {0.36f, 0.36f},
             MakeMaterial(kSteelEdge));
   MakeShape(arm, "Blade", {kSwingArmLength, -0.75f, 0.01f}, ShapeKind::RoundedBox, {0.16f, 1.5f},
-            MakeMaterial(kSteel, PatternKind::Stripes, {1.0f, 1.0f, 1.0f, 0.35f}, 0.2f), 0.05f);
+            MakePatterned(kSteel, PatternKind::Stripes, {1.0f, 1.0f, 1.0f, 0.35f}, 0.2f, theme::kSolid), 0.05f);
   knife.laserBase = &arm;
   arm.transform().SetRotation(knife.StrokeRotation(game::Knife::SwingRestAngle(false)));
   return model;
@@ -443,7 +402,7 @@ SceneObject& BuildSlideBlade(SceneObject& blades) {
   SceneObject& guillotine = model.AddChild("LaserBase");
   guillotine.transform().SetLocalPosition({0.0f, 0.0f, kSlideRest});
   MakeShape(guillotine, "Blade", {}, ShapeKind::RoundedBox, {0.34f, 1.5f},
-            MakeMaterial(kSteel, PatternKind::Stripes, {1.0f, 1.0f, 1.0f, 0.35f}, 0.2f), 0.05f);
+            MakePatterned(kSteel, PatternKind::Stripes, {1.0f, 1.0f, 1.0f, 0.35f}, 0.2f, theme::kSolid), 0.05f);
   MakeShape(guillotine, "Weight", {0.0f, 0.0f, 0.9f}, ShapeKind::RoundedBox, {0.6f, 0.3f},
             MakeMaterial(kBladeArm), 0.08f);
   knife.laserBase = &guillotine;
@@ -465,7 +424,7 @@ void BuildLabelsAndPopups(game::Fabric& line) {
   line.limitText = &MakeWorldLabel(self, "LimitText", kLimitTextPlace, "0/10", 0.32f, kInk);
   line.incomeValue = &MakeWorldLabel(self, "IncomeValue", kIncomePlace, "$0.00/s", 0.36f, kInk);
   line.fullWarning = &Hidden(
-      MakeWorldLabel(self, "FullWarning", kFullWarningPlace, "FULL!", 0.5f, kWarnRed).object());
+      MakeWorldText(self, "FullWarning", kFullWarningPlace, "UI.Full", 0.5f, kWarnRed).object());
   line.plusOneAnim = engine::Template("PlusOne", [](SceneObject& popup) {
     popup.transform().SetLocalPosition(kPlusOnePlace);
     MakeWorldLabel(popup, "Value", {}, "+$0.10", 0.3f, kMoneyGreen);
@@ -481,7 +440,7 @@ void BuildLabelsAndPopups(game::Fabric& line) {
   // Map 5's starry backdrop behind the line (map 2's with the space switch).
   SceneObject& plane5 =
       Hidden(MakeShape(self, "Plane5", {-3.85f, 2.15f, 4.5f}, ShapeKind::Box, {8.0f, 3.7f},
-                       MakeMaterial(kSpaceBackdrop, PatternKind::Dots, kStars, 0.6f)));
+                       MakePatterned(kSpaceBackdrop, PatternKind::Dots, kStars, 0.6f)));
   line.plane5 = &plane5;
 }
 
@@ -492,7 +451,7 @@ SceneObject* FindInterfaceCanvas(engine::Scene& scene) {
 
 engine::Button& BuildSellButton(SceneObject& canvas, game::GameController& controller,
                                 game::Fabric& line, const char* name, const Place& place) {
-  engine::Button& button = MakeButton(canvas, name, place, kButtonFace, "$0", 48.0f);
+  engine::Button& button = MakeButton(canvas, name, place, kButtonFace, "", 48.0f);
   auto& view = button.object().AddComponent<game::SellBoxButton>();
   view.fabric = &line;
   view.button = &button;
@@ -504,8 +463,8 @@ engine::Button& BuildSellButton(SceneObject& canvas, game::GameController& contr
     price->object().transform().SetLocalPosition({at.x, at.y - 18.0f, at.z});
   }
   engine::Text& word =
-      MakeLabel(button.object(), "Sell", {{0.5f, 1.0f}, {0.0f, -34.0f}, {260.0f, 50.0f}}, "SELL",
-                34.0f, kButtonInk);
+      MakeText(button.object(), "Sell", {{0.5f, 1.0f}, {0.0f, -34.0f}, {260.0f, 50.0f}},
+               "Buttons.Sell", 34.0f, kButtonInk);
   word.SetBold(true);
   engine::Ref<game::GameController> hub(controller);
   engine::Ref<engine::Button> pressed(button);
@@ -522,11 +481,11 @@ void BuildPlatBoxPopup(game::GameController& controller) {
     SceneObject& panel =
         MakeElement(popup, "Panel", {{0.5f, 0.5f}, {0.0f, 150.0f}, {820.0f, 420.0f}});
     MakeImage(panel, "Back", {{0.5f, 0.5f}, {}, {820.0f, 420.0f}}, kPopupBack).SetSprite("rounded");
-    MakeLabel(panel, "Title", {{0.5f, 1.0f}, {0.0f, -80.0f}, {760.0f, 90.0f}}, "Platinum box!",
-              64.0f, kPlatMark)
+    MakeText(panel, "Title", {{0.5f, 1.0f}, {0.0f, -80.0f}, {760.0f, 90.0f}},
+             "Popup.PlatinumTitle", 64.0f, kPlatMark)
         .SetBold(true);
-    MakeLabel(panel, "Offer", {{0.5f, 0.5f}, {0.0f, -40.0f}, {760.0f, 120.0f}},
-              "Watch a video to sell it for x5", 44.0f, kButtonInk);
+    MakeText(panel, "Offer", {{0.5f, 0.5f}, {0.0f, -40.0f}, {760.0f, 120.0f}},
+             "Popup.PlatinumOffer", 44.0f, kButtonInk);
     popup.AddComponent<game::PlatinumBoxItem>();
   });
 }
