@@ -36,6 +36,9 @@ int main(int argc, char** argv) {
   auto* captureOption = cli.add_option("--capture", options.capture,
                                        "Write a PNG of the screen after --seconds of play (or "
                                        "of the first frame), then save and quit");
+  std::string windowSize;
+  auto* windowSizeOption =
+      cli.add_option("--window-size", windowSize, "The window's size in points, WxH (450x975)");
   cli.add_option("--screenshot-dir", options.screenshotDir,
                  "Folder where the developer screenshot key writes its pictures");
   CLI11_PARSE(cli, argc, argv);
@@ -44,6 +47,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (*secondsOption) options.seconds = seconds;
+  if (*windowSizeOption &&
+      !app::ParseWindowSize(windowSize, options.windowWidth, options.windowHeight)) {
+    std::cerr << "--window-size: expected WxH with each side 64 to 8192, got " << windowSize
+              << '\n';
+    return 1;
+  }
 
   std::signal(SIGINT, RequestQuit);
   std::signal(SIGTERM, RequestQuit);
