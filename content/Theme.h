@@ -92,7 +92,23 @@ inline constexpr std::array<engine::Color, kMapCount> kFloorColors{{
     Rgb(240, 222, 216),  // 11: marzipan
     Rgb(206, 216, 196),  // 12: pistachio
 }};
-inline constexpr engine::Color kFloorTiles = Rgb(255, 255, 255, 0.35f);
+// Candy colours by map (rows) and candy level (columns); level 2 is striped, level 3 dotted.
+inline constexpr std::array<std::array<engine::Color, 3>, kMapCount> kCandyColors{{
+    {{{1.0f, 0.6f, 0.7f, 1.0f}, {0.95f, 0.35f, 0.5f, 1.0f}, {0.8f, 0.15f, 0.35f, 1.0f}}},
+    {{{0.6f, 0.7f, 1.0f, 1.0f}, {0.4f, 0.5f, 0.95f, 1.0f}, {0.3f, 0.3f, 0.8f, 1.0f}}},
+    {{{0.6f, 0.95f, 0.8f, 1.0f}, {0.3f, 0.85f, 0.6f, 1.0f}, {0.1f, 0.65f, 0.45f, 1.0f}}},
+    {{{1.0f, 0.5f, 0.45f, 1.0f}, {0.85f, 0.25f, 0.25f, 1.0f}, {0.6f, 0.1f, 0.15f, 1.0f}}},
+    {{{0.75f, 0.6f, 1.0f, 1.0f}, {0.6f, 0.4f, 0.95f, 1.0f}, {0.45f, 0.25f, 0.8f, 1.0f}}},
+    {{{1.0f, 0.95f, 0.5f, 1.0f}, {1.0f, 0.85f, 0.25f, 1.0f}, {0.95f, 0.7f, 0.1f, 1.0f}}},
+    {{{0.6f, 0.9f, 0.95f, 1.0f}, {0.35f, 0.75f, 0.85f, 1.0f}, {0.2f, 0.55f, 0.7f, 1.0f}}},
+    {{{0.95f, 0.75f, 0.5f, 1.0f}, {0.85f, 0.55f, 0.3f, 1.0f}, {0.65f, 0.38f, 0.2f, 1.0f}}},
+    {{{0.85f, 0.6f, 0.9f, 1.0f}, {0.7f, 0.4f, 0.8f, 1.0f}, {0.55f, 0.2f, 0.65f, 1.0f}}},
+    {{{0.55f, 0.85f, 1.0f, 1.0f}, {0.3f, 0.7f, 0.98f, 1.0f}, {0.15f, 0.5f, 0.9f, 1.0f}}},
+    {{{1.0f, 0.85f, 0.75f, 1.0f}, {0.95f, 0.7f, 0.6f, 1.0f}, {0.85f, 0.5f, 0.45f, 1.0f}}},
+    {{{0.8f, 0.95f, 0.6f, 1.0f}, {0.6f, 0.85f, 0.4f, 1.0f}, {0.4f, 0.7f, 0.25f, 1.0f}}},
+}};
+inline constexpr engine::Color kFloorTiles
+ = Rgb(255, 255, 255, 0.35f);
 inline constexpr engine::Color kPad = Rgb(255, 250, 242);
 inline constexpr engine::Color kSpacePad = Rgb(44, 48, 96);
 inline constexpr engine::Color kBelt = Rgb(84, 76, 100);

@@ -26,6 +26,7 @@ class DrawListRasterizer {
   const ShapePainter& shapes() const { return shapes_; }
   ShapePainter& shapes() { return shapes_; }
   const TextPainter& text() const { return text_; }
+  TextPainter& text() { return text_; }
 
  private:
   SDL_Renderer* renderer_;

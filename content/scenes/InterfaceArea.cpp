@@ -70,9 +70,9 @@ void BuildBars(SceneObject& canvas, game::GameController& controller) {
   Place meter{kTop, {40.0f, -445.0f}, {560.0f, 30.0f}};
   controller.slider = &MakeSlider(canvas, "TapMeter", meter, kTrack, kPink);
   BuildBarCaption(canvas, "TapMeter", meter, Icon::Tap, "UI.TapMeter");
-  // The hint lies above the line, clear of the boxes, where the progress panel will be.
+  // The hint lies across the belt, clear of the boxes and of the income above the belt.
   engine::Image& banner =
-      MakeImage(canvas, "SpeedUpHint", {kTop, {0.0f, -580.0f}, {860.0f, 120.0f}}, kBanner);
+      MakeImage(canvas, "SpeedUpHint", {kTop, {0.0f, -760.0f}, {860.0f, 120.0f}}, kBanner);
   banner.SetSprite("capsule");
   banner.SetShading({0.5f, 7.0f, {1.0f, 1.0f, 1.0f, 0.9f}, {0.0f, -10.0f}, 8.0f,
                      {0.1f, 0.0f, 0.15f, 0.35f}});

@@ -87,6 +87,17 @@ engine::TextLabel& MakeWorldText(SceneObject& parent, const std::string& name, e
   return label;
 }
 
+SceneObject& MakeWorldCoin(SceneObject& parent, const std::string& name, engine::Vec3 place,
+                          float diameter) {
+  engine::Shading rim = theme::kSolid;
+  rim.outlineWidth = diameter * 0.1f;
+  rim.outlineColor = theme::kGoldEdge;
+  SceneObject& coin = MakeShape(parent, name, place, engine::ShapeKind::Circle,
+                                {diameter, diameter}, MakeMaterial(theme::kGold, {}, rim));
+  MakeWorldLabel(coin, "Symbol", {0.0f, 0.0f, -0.01f}, "$", diameter * 0.7f, theme::kGoldEdge);
+  return coin;
+}
+
 SceneObject& MakeCanvas(engine::Scene& scene, const std::string& name, int sortOrder) {
   SceneObject& object = scene.CreateObject(name);
   auto& canvas = object.AddComponent<engine::Canvas>();

@@ -71,6 +71,10 @@ engine::TextLabel& MakeWorldText(engine::SceneObject& parent, const std::string&
                                  engine::Vec3 place, const std::string& key, float size,
                                  engine::Color color);
 
+// A gold coin standing in the world, `diameter` across, for money that pops up on the floor.
+engine::SceneObject& MakeWorldCoin(engine::SceneObject& parent, const std::string& name,
+                                   engine::Vec3 place, float diameter);
+
 // --- Interface.
 
 // The icons the interface draws, made of shapes and a symbol.
