@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+
+#include "engine/text/DateTime.h"
 
 namespace app {
 
@@ -20,6 +23,12 @@ struct AppOptions {
   int windowHeight = 975;
   // Where the developer screenshot key writes; none by default.
   std::optional<std::filesystem::path> screenshotDir;
+  // Actions played as a player would, one a line (docs/scripting.md).
+  std::optional<std::filesystem::path> script;
+  // The random source's seed; none draws one.
+  std::optional<std::uint32_t> seed;
+  // Where a headless run's clock starts; none starts it at the system's now.
+  std::optional<engine::DateTime> startTime;
 };
 
 // Reads "WxH" (each side 64 to 8192 points); false leaves the sizes alone.

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/ExitStatus.h"
+#include "app/ScriptFile.h"
 #include "content/Locales.h"
 #include "content/Scenes.h"
 #include "engine/services/JsonLinesAnalytics.h"
@@ -18,6 +20,9 @@ namespace {
 // Headless runs step fixed frames of the desktop's target rate.
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
+// The engine knows no product: the lock and its message are the game's.
+const engine::DataFolderLock::Owner kLockOwner{"candy-factory.lock", "candy factory"};
+
 const char* Getenv(const char* name) {
   return std::getenv(name);
 }
@@ -27,15 +32,35 @@ const char* Getenv(const char* name) {
 std::atomic<bool> GameApp::quitRequested{false};
 
 int GameApp::Run() {
+  // A script that does not parse stops the run before anything is played or opened.
+  if (!LoadScript()) return kExitBadInput;
   // Without a display the run stops before it touches the data folder.
   std::unique_ptr<WindowRunner> window;
   if (!options_.headless) {
     window = std::make_unique<WindowRunner>(options_);
-    if (!window->Open()) return 1;
+    if (!window->Open()) return kExitCannotRun;
   }
-  if (!OpenDataFolder()) return 1;
-  StartEngine();
-  return window ? RunWindow(*window) : RunHeadless();
+  if (!OpenDataFolder()) return kExitCannotRun;
+  if (!StartEngine()) return kExitSaveNotOpened;
+  int played = window ? RunWindow(*window) : RunHeadless();
+  // A lost save outweighs every other outcome of the run.
+  return SaveAndClose() ? PlayedStatus(played) : kExitSaveFailed;
+}
+
+bool GameApp::LoadScript() {
+  if (!options_.script) return true;
+  std::string error;
+  auto actions = ScriptFile::Load(*options_.script, error);
+  if (!actions) {
+    std::cerr << "candy-factory: " << error << '\n';
+    return false;
+  }
+  std::string file = options_.script->string();
+  script_ = std::make_unique<engine::InputInjector>(
+      std::move(*actions), [file](int line, const std::string& problem) {
+        std::cerr << "candy-factory: " << file << " line " << line << ": " << problem << '\n';
+      });
+  return true;
 }
 
 bool GameApp::OpenDataFolder() {
@@ -47,7 +72,7 @@ bool GameApp::OpenDataFolder() {
     return false;
   }
   std::string lockError;
-  lock_ = engine::DataFolderLock::Acquire(options_.dataDir, lockError);
+  lock_ = engine::DataFolderLock::Acquire(options_.dataDir, kLockOwner, lockError);
   if (!lock_) {
     std::cerr << lockError << '\n';
     return false;
@@ -55,18 +80,28 @@ bool GameApp::OpenDataFolder() {
   return true;
 }
 
-void GameApp::StartEngine() {
+bool GameApp::StartEngine() {
   engine::Services services;
   services.log = std::make_unique<engine::StreamLog>(options_.dataDir / "candy-factory.log");
+  const std::filesystem::path savePath = options_.dataDir / "save.sqlite";
+  auto saveFile = engine::SqliteStoreFile::Open(savePath, *services.log);
+  if (!saveFile) {
+    // Playing on from memory would lose the session, and a fresh start would be played over
+    // the player's progress.
+    std::cerr << "candy-factory: the game does not start, so that nothing is played over or "
+                 "lost; make "
+              << savePath << " a writable save (or move it away), then start again\n";
+    return false;
+  }
   if (options_.headless) {
     // A headless run's time moves with its frames, not with the wall clock.
-    services.clock = std::make_unique<engine::VirtualClock>(engine::SystemClock().Now());
+    services.clock = std::make_unique<engine::VirtualClock>(
+        options_.startTime.value_or(engine::SystemClock().Now()));
   } else {
     services.clock = std::make_unique<engine::SystemClock>();
   }
-  services.store = std::make_unique<engine::Store>(
-      engine::SqliteStoreFile::Open(options_.dataDir / "save.sqlite", *services.log),
-      *services.log);
+  services.store = std::make_unique<engine::Store>(std::move(saveFile), *services.log);
+  if (options_.seed) services.random = std::make_unique<engine::RandomSource>(*options_.seed);
   services.device = std::make_unique<engine::Device>(engine::Device::FromEnvironment(Getenv));
   services.localization = std::make_unique<engine::Localization>(content::LoadLocales());
   services.culture = std::make_unique<engine::Culture>(
@@ -80,29 +115,37 @@ void GameApp::StartEngine() {
   engine_ = std::make_unique<engine::Engine>(std::move(services));
   content::RegisterScenes(engine_->scenes());
   engine_->scenes().LoadNow(content::kLoadingSceneIndex);
+  return true;
 }
 
 int GameApp::RunHeadless() {
-  // Without a length the run goes on until it is interrupted.
+  // Without a length the run goes on until it is interrupted, or until its script has played.
   long long frames = options_.seconds ? static_cast<long long>(*options_.seconds * 60.0 + 0.5) : -1;
   for (long long frame = 0; frame != frames && !quitRequested; ++frame) {
+    if (script_) script_->Feed(*engine_, engine_->time().time + kHeadlessFrame, true);
     engine_->Step(kHeadlessFrame);
+    if (script_ && !options_.seconds && script_->Finished()) break;
   }
-  SaveAndClose();
-  return 0;
+  return kExitOk;
 }
 
 int GameApp::RunWindow(WindowRunner& window) {
-  int exitCode = window.Run(*engine_, quitRequested);
-  SaveAndClose();
-  return exitCode;
+  return window.Run(*engine_, quitRequested, script_.get());
 }
 
-void GameApp::SaveAndClose() {
+int GameApp::PlayedStatus(int status) const {
+  if (status == kExitOk && script_ && script_->problemCount() > 0) return kExitScriptProblems;
+  return status;
+}
+
+bool GameApp::SaveAndClose() {
   // The scene ends first: its destroy calls finish what is still under way (a merge that is
   // still moving stores its result), and the save then holds it.
   engine_->scenes().Unload();
-  engine_->services().store->Save();
+  if (engine_->services().store->Save()) return true;
+  std::cerr << "candy-factory: the last save failed; the progress since the last good save is "
+               "lost (the log says why)\n";
+  return false;
 }
 
 }  // namespace app

@@ -98,7 +98,7 @@ TEST(WindowRun, RefusesAWindowSizeItCannotRead) {
     int exitCode = ChildProcess::Run(
         CF_BINARY, {"--data-dir", data.path().string(), "--seconds", "0", "--window-size", size},
         OffscreenEnvironment(), data / "run.out");
-    EXPECT_EQ(exitCode, 1) << size;
+    EXPECT_EQ(exitCode, 2) << size;
     EXPECT_NE(ReadAll(data / "run.out").find("--window-size"), std::string::npos) << size;
   }
 }
