@@ -17,9 +17,15 @@ using namespace logistics_looks;
 constexpr Place kLeftArrowPlace{kLeft, {45.0f, -120.0f}, {80.0f, 120.0f}};
 constexpr Place kRightArrowPlace{kRight, {-45.0f, -120.0f}, {80.0f, 120.0f}};
 
+// The platinum popup: its offer, the time left, and the plain and the video button side by side.
+constexpr engine::Vec2 kPopupSize{860.0f, 720.0f};
+constexpr Place kPlainPlace{kBottom, {-200.0f, 120.0f}, {340.0f, 180.0f}};
+constexpr Place kVideoPlace{kBottom, {200.0f, 120.0f}, {340.0f, 180.0f}};
+
 SceneObject& MakeArrow(SceneObject& canvas, const std::string& name, const Place& place,
                        const char* glyph) {
-  engine::Button& arrow = MakeButton(canvas, name, place, kCream, glyph, 60.0f);
+  engine::Button& arrow = MakeButton(canvas, name, place, kBadge, "", 60.0f);
+  arrow.object().GetComponentInChildren<engine::Text>(true)->SetText(glyph);
   return arrow.object();
 }
 
@@ -55,42 +61,42 @@ void BuildCameraController(engine::Scene& scene, SceneObject& canvas, SceneObjec
 void BuildPlatBoxPopup(game::GameController& controller) {
   controller.platBoxPrefab = engine::Template("PlatBoxPopup", [](SceneObject& root) {
     auto& popup = root.AddComponent<game::PlatinumBoxItem>();
-    SceneObject& panel = MakeElement(root, "Panel", {kCentre, {0.0f, 150.0f}, {860.0f, 640.0f}});
-    MakeImage(panel, "Back", {kCentre, {}, {860.0f, 640.0f}}, kPopupBack, true).SetSprite("rounded");
-    LocalizedLabel(panel, "Title", {{0.5f, 1.0f}, {0.0f, -70.0f}, {780.0f, 90.0f}},
-                   "PlatBox.Title", 64.0f, kPlatinum)
-        .SetBold(true);
-    LocalizedLabel(panel, "Offer", {{0.5f, 1.0f}, {0.0f, -170.0f}, {780.0f, 110.0f}},
-                   "PlatBox.Offer", 40.0f, kInk);
-    popup.slider = &MakeSlider(panel, "TimeLeft", {{0.5f, 1.0f}, {0.0f, -260.0f}, {700.0f, 24.0f}},
-                               kTrack, kPlatinum);
+    PanelFrame frame =
+        MakePopupFrame(root, "Frame", kPopupSize, "Popup.PlatinumTitle", theme::kPlatinum);
+    SceneObject& body = *frame.body;
+    MakeText(body, "Offer", {kTop, {0.0f, -70.0f}, {760.0f, 110.0f}}, "Popup.PlatinumOffer",
+             theme::kBodyText, kInk);
+    popup.slider = &MakeSlider(body, "TimeLeft", {kTop, {0.0f, -165.0f}, {700.0f, 30.0f}},
+                               kTrack, theme::kPlatinum);
     popup.slider->SetValue(1.0f);
 
-    engine::Button& plain = LocalizedButton(panel, "PlatBoxSellButton",
-                                            {kBottom, {-200.0f, 150.0f}, {340.0f, 170.0f}}, kMint,
-                                            "PlatBox.Sell");
+    engine::Button& plain = MakeButton(body, "PlatBoxSellButton", kPlainPlace, theme::kMint,
+                                       "Buttons.Sell");
     plain.object().GetComponentInChildren<engine::Text>(true)->object().transform().SetLocalPosition(
-        {0.0f, 30.0f, 0.0f});
-    popup.awardText = &MakeLabel(plain.object(), "Award", {kCentre, {0.0f, -35.0f}, {300.0f, 60.0f}},
-                                 "", 40.0f, kInk);
-    engine::Button& bonus =
-        MakeButton(panel, "PlatBoxVideoButton", {kBottom, {200.0f, 150.0f}, {340.0f, 170.0f}}, kLemon,
-                   "x5", 44.0f);
+        {0.0f, 35.0f, 0.0f});
+    popup.awardText = &MakeLabel(plain.object(), "Award", {kCentre, {0.0f, -40.0f}, {300.0f, 60.0f}},
+                                 "", theme::kBodyText, kInk);
+    engine::Button& bonus = MakeButton(body, "PlatBoxVideoButton", kVideoPlace, theme::kLemon, "");
     popup.bonusButton = &bonus.object();
+    MakeLabel(bonus.object(), "Times", {kCentre, {0.0f, 35.0f}, {300.0f, 60.0f}}, "x5",
+              theme::kButtonText, kInk)
+        .SetBold(true);
     popup.bonusButtonText = &MakeLabel(bonus.object(), "Amount",
-                                       {kCentre, {30.0f, -35.0f}, {260.0f, 60.0f}}, "", 40.0f, kInk);
-    popup.adImg = &MakeImage(bonus.object(), "VideoIcon", {kCentre, {-120.0f, -35.0f}, {56.0f, 56.0f}},
-                             kInk);
+                                       {kCentre, {30.0f, -40.0f}, {250.0f, 60.0f}}, "",
+                                       theme::kBodyText, kInk);
+    popup.adImg = &MakeImage(bonus.object(), "VideoIcon",
+                             {kCentre, {-115.0f, -40.0f}, {56.0f, 56.0f}}, kInk);
     // A play mark while a video is offered, a plain dot while none is.
     popup.video = "triangle";
     popup.noAd = "circle";
 
     engine::Ref<game::PlatinumBoxItem> owner(popup);
-    plain.onClick.AddListener(
-        [owner] {
-          if (game::PlatinumBoxItem* item = owner.get()) item->Click();
-        },
-        owner);
+    auto sellPlain = [owner] {
+      if (game::PlatinumBoxItem* item = owner.get()) item->Click();
+    };
+    // Closing the popup takes the plain value.
+    plain.onClick.AddListener(sellPlain, owner);
+    frame.close->onClick.AddListener(sellPlain, owner);
     bonus.onClick.AddListener(
         [owner] {
           if (game::PlatinumBoxItem* item = owner.get()) item->ClickBonus();

@@ -128,7 +128,7 @@ game::Truck& BuildTruck(engine::Scene& scene) {
 
   SceneObject& cooldown = Hidden(scene.CreateObject("TruckCooldown"));
   cooldown.transform().SetPosition(kCooldownPlace);
-  Shape(cooldown, "Badge", {0.0f, 0.0f, 0.1f}, ShapeKind::RoundedBox, {2.6f, 1.1f}, kCream, 0.5f);
+  Shape(cooldown, "Badge", {0.0f, 0.0f, 0.1f}, ShapeKind::RoundedBox, {2.6f, 1.1f}, kBadge, 0.5f);
   truck.truckTimer = &WorldLabel(cooldown, "Timer", {}, 0.7f, kInk);
   truck.truckCDObj = &cooldown;
 
@@ -144,9 +144,6 @@ void BuildTruckButtons(game::GameController& controller, game::Truck& truck, Sce
     fillObject->transform().SetLocalPosition(kFillPlace);
     auto& fill = fillObject->AddComponent<game::FillTruckButton>();
     auto* button = fillObject->GetComponent<engine::Button>();
-    if (auto* caption = fillObject->GetComponentInChildren<engine::Text>(true)) {
-      caption->object().AddComponent<engine::LocalizedText>("Table", "Truck.Fill");
-    }
     engine::Ref<game::FillTruckButton> owner(fill);
     button->onPointerDown.AddListener(
         [owner] {
@@ -160,7 +157,7 @@ void BuildTruckButtons(game::GameController& controller, game::Truck& truck, Sce
         owner);
     truck.fillTruckButton = button;
   }
-  engine::Button& call = LocalizedButton(canvas, "CallTruck", kCallPlace, kLemon, "Truck.Call", 40.0f);
+  engine::Button& call = MakeButton(canvas, "CallTruck", kCallPlace, theme::kLemon, "Truck.Call", 40.0f);
   auto& offer = call.object().AddComponent<game::CallTruck>();
   engine::Ref<game::CallTruck> owner(offer);
   call.onClick.AddListener(
@@ -173,8 +170,8 @@ void BuildTruckButtons(game::GameController& controller, game::Truck& truck, Sce
 
 SceneObject& BuildTruckSlide(SceneObject& canvas) {
   SceneObject& hint = Hidden(MakeElement(canvas, "TruckSlide", kTruckSlidePlace));
-  MakeImage(hint, "Back", {kCentre, {}, kTruckSlidePlace.size}, kCream).SetSprite("rounded");
-  LocalizedLabel(hint, "Text", {kCentre, {-30.0f, 0.0f}, {330.0f, 120.0f}}, "Truck.Slide", 36.0f,
+  MakePanel(hint, "Back", {kCentre, {}, kTruckSlidePlace.size});
+  MakeText(hint, "Text", {kCentre, {-30.0f, 0.0f}, {330.0f, 120.0f}}, "Truck.Slide", 36.0f,
                  kInk);
   MakeLabel(hint, "Arrow", {kRight, {-40.0f, 0.0f}, {60.0f, 80.0f}}, "\u25B6", 50.0f, kInk);
   return hint;

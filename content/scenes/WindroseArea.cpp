@@ -93,12 +93,12 @@ void BuildEffects(SceneObject& machine, game::WindrosePlacer& windrose) {
 void BuildDisplays(SceneObject& machine, game::WindrosePlacer& windrose) {
   SceneObject& active = Hidden(machine.AddChild("ActiveDisplay"));
   active.transform().SetLocalPosition(kActiveBadgePlace);
-  Shape(active, "Badge", {0.0f, 0.0f, 0.1f}, ShapeKind::RoundedBox, kBadgeSize, kCream, 0.45f);
+  Shape(active, "Badge", {0.0f, 0.0f, 0.1f}, ShapeKind::RoundedBox, kBadgeSize, kBadge, 0.45f);
   Shape(active, "Track", {0.0f, 0.0f, 0.05f}, ShapeKind::RoundedBox, {kActiveBarLength, 0.3f},
         kTrack, 0.15f);
   SceneObject& bar = active.AddChild("Bar");
   Shape(bar, "Fill", {kActiveBarLength * 0.5f, 0.0f, 0.0f}, ShapeKind::RoundedBox,
-        {kActiveBarLength, 0.3f}, kSky, 0.15f);
+        {kActiveBarLength, 0.3f}, theme::kSky, 0.15f);
   bar.transform().SetLocalPosition({-kActiveBarLength * 0.5f, 0.0f, 0.0f});
   // The remaining wind shows as a bar that shortens towards its left end.
   auto& left = active.AddComponent<engine::Slider>();
@@ -111,7 +111,7 @@ void BuildDisplays(SceneObject& machine, game::WindrosePlacer& windrose) {
 
   SceneObject& ready = Hidden(machine.AddChild("ReadyDisplay"));
   ready.transform().SetLocalPosition(kActiveBadgePlace);
-  Shape(ready, "Badge", {0.0f, 0.0f, 0.1f}, ShapeKind::RoundedBox, kBadgeSize, kCream, 0.45f);
+  Shape(ready, "Badge", {0.0f, 0.0f, 0.1f}, ShapeKind::RoundedBox, kBadgeSize, kBadge, 0.45f);
   windrose.incomeText = &WorldLabel(ready, "Boost", {}, 0.5f, kMoney);
   windrose.wrReady = &ready;
 }
@@ -128,7 +128,7 @@ void OnClick(engine::Button& button, game::WindrosePlacer& windrose, Action acti
 
 SceneObject& PriceButton(SceneObject& canvas, const std::string& name, const std::string& key,
                          Color color, game::WindrosePlacer& windrose) {
-  engine::Button& button = LocalizedButton(canvas, name, kUnlockPlace, color, key, 44.0f);
+  engine::Button& button = MakeButton(canvas, name, kUnlockPlace, color, key, 44.0f);
   button.object().GetComponentInChildren<engine::Text>(true)->object().transform().SetLocalPosition(
       {0.0f, 40.0f, 0.0f});
   auto& price = button.object().AddComponent<game::UnlockWindroseButton>();
@@ -140,33 +140,33 @@ SceneObject& PriceButton(SceneObject& canvas, const std::string& name, const std
 }
 
 void BuildControls(SceneObject& canvas, game::WindrosePlacer& windrose) {
-  windrose.unlockButton = &PriceButton(canvas, "UnlockWindrose", "Windrose.Unlock", kLemon, windrose);
-  SceneObject& buy = PriceButton(canvas, "LevelUpWindrose", "Windrose.LevelUp", kMint, windrose);
+  windrose.unlockButton = &PriceButton(canvas, "UnlockWindrose", "Windrose.Unlock", theme::kLemon, windrose);
+  SceneObject& buy = PriceButton(canvas, "LevelUpWindrose", "Windrose.LevelUp", theme::kMint, windrose);
   windrose.buyButton = &buy;
   windrose.incomeTextUpgrade = &MakeLabel(buy, "NextBoost", {{0.5f, 1.0f}, {0.0f, 40.0f}, {520.0f, 60.0f}},
                                           "", 40.0f, kMoney);
 
   SceneObject& gauge = Hidden(MakeElement(canvas, "ChargingGauge", kGaugePlace));
-  MakeImage(gauge, "Back", {kCentre, {}, kGaugePlace.size}, kCream).SetSprite("rounded");
+  MakePanel(gauge, "Back", {kCentre, {}, kGaugePlace.size});
   windrose.chargingSliderSlide = &MakeSlider(gauge, "Charge", {kCentre, {-90.0f, 20.0f}, {360.0f, 34.0f}},
-                                             kTrack, kSky);
+                                             kTrack, theme::kSky);
   windrose.chargingText =
       &MakeLabel(gauge, "Percent", {kCentre, {-90.0f, -35.0f}, {300.0f, 60.0f}}, "", 40.0f, kInk);
-  engine::Button& charge = LocalizedButton(gauge, "InstantCharge", {kRight, {-110.0f, 0.0f}, {190.0f, 120.0f}},
-                                           kLemon, "Windrose.InstantCharge", 32.0f);
+  engine::Button& charge = MakeButton(gauge, "InstantCharge", {kRight, {-110.0f, 0.0f}, {190.0f, 120.0f}},
+                                           theme::kLemon, "Windrose.InstantCharge", 32.0f);
   OnClick(charge, windrose, [](game::WindrosePlacer& target) { target.Click(); });
   windrose.instantChargeButton = &Hidden(charge.object());
   windrose.chargingSlider = &gauge;
 
-  engine::Button& activate = LocalizedButton(canvas, "ActivateWindrose", kActivatePlace, kSky,
+  engine::Button& activate = MakeButton(canvas, "ActivateWindrose", kActivatePlace, theme::kSky,
                                              "Windrose.Activate", 48.0f);
   OnClick(activate, windrose, [](game::WindrosePlacer& target) { target.SetActivate(); });
   windrose.activateButton = &Hidden(activate.object());
 
   SceneObject& hint = Hidden(MakeElement(canvas, "WindroseSlide", kWindroseSlidePlace));
-  MakeImage(hint, "Back", {kCentre, {}, kWindroseSlidePlace.size}, kCream).SetSprite("rounded");
+  MakePanel(hint, "Back", {kCentre, {}, kWindroseSlidePlace.size});
   MakeLabel(hint, "Arrow", {kLeft, {40.0f, 0.0f}, {60.0f, 80.0f}}, "\u25C0", 50.0f, kInk);
-  LocalizedLabel(hint, "Text", {kCentre, {30.0f, 0.0f}, {330.0f, 120.0f}}, "Windrose.Slide", 36.0f,
+  MakeText(hint, "Text", {kCentre, {30.0f, 0.0f}, {330.0f, 120.0f}}, "Windrose.Slide", 36.0f,
                  kInk);
   windrose.windroseSlide = &hint;
 }
