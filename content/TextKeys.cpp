@@ -34,6 +34,10 @@ const std::vector<std::string_view>& TextKeys() {
       "UI.Full",
       "Popup.PlatinumTitle",
       "Popup.PlatinumOffer",
+      // The window's strip while saving fails (content/locales/save/), one text per reason.
+      "Save.CannotSave.DiskFull",
+      "Save.CannotSave.NotWritable",
+      "Save.CannotSave.Failed",
       // Beside the line (content/locales/logistics/): the truck, the windrose and their hints;
       // "Windrose.Income" is looked up by the windrose's code.
       "Truck.Call",
