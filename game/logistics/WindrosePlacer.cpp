@@ -38,7 +38,7 @@ double WindrosePlacer::LevelPrice(int map, int level) {
   std::string key = StrWithMapID(StrWithMapID("WindroseAmount", map), level);
   const AmountManager* amounts = AmountManager::instance.get();
   double fallback = amounts != nullptr ? amounts->GetAmount(key) : AmountManager::kMissingAmount;
-  return ReadStoredDouble(key, fallback);
+  return ReadStoredAmount(key, fallback);
 }
 
 int WindrosePlacer::ChargePercent(double secondsSinceChargeDate, int chargeSeconds) {

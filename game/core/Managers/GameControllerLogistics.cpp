@@ -4,6 +4,7 @@
 #include "game/core/Managers/GameController.h"
 
 #include "game/core/ShowObject.h"
+#include "game/core/StoredValues.h"
 
 namespace game {
 namespace {
@@ -27,7 +28,7 @@ void GameController::UpdateFillTruckButton() {
 }
 
 double GameController::GetMapIncome() const {
-  return ReadStoredDouble(StrWithMap("IncomeValue"), static_cast<double>(kMissingMapIncome));
+  return ReadStoredAmount(StrWithMap("IncomeValue"), static_cast<double>(kMissingMapIncome));
 }
 
 }  // namespace game

@@ -81,6 +81,18 @@ TEST(WindrosePlacer, BuysLevelOneOnlyBelowTheBalanceAndStartsItsFirstWind) {
   EXPECT_EQ(world->chargingText->text(), "%0");
 }
 
+TEST(WindrosePlacer, AStoredPriceBelowZeroReadsAsTheTablesPrice) {
+  LogisticsOptions options;
+  options.store->SetString("WindroseAmount_1_1", "-50");
+  options.store->SetInt("MoveCameraFirstUnlock", 1);
+  LogisticsWorld world(std::move(options));
+  world.currency().count = 100.0;
+  world.Step();
+  world.windrose->BuyWindrose();
+  EXPECT_EQ(world.windrose->windroseLevel, 0) << "no purchase pays the player";
+  EXPECT_DOUBLE_EQ(world.currency().count, 100.0);
+}
+
 TEST(WindrosePlacer, TheLevelUpStopsAtFourAndTheButtonsFollowTheLevel) {
   struct Case {
     int level;
