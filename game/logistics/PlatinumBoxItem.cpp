@@ -11,6 +11,17 @@
 
 namespace game {
 
+engine::Ref<PlatinumBoxItem> PlatinumBoxItem::open_;
+
+bool PlatinumBoxItem::IsOpen() {
+  const PlatinumBoxItem* popup = open_.get();
+  return popup != nullptr && !popup->sold_ && !popup->object().IsDestroyRequested();
+}
+
+void PlatinumBoxItem::OnCreate() {
+  open_ = engine::Ref<PlatinumBoxItem>(*this);
+}
+
 void PlatinumBoxItem::Init(double award, bool isBonusActive) {
   _award = award;
   bonusActive_ = isBonusActive;

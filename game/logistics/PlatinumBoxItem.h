@@ -31,6 +31,9 @@ class PlatinumBoxItem : public engine::Component {
   float closeTimer = kCloseSeconds;
   engine::Ref<engine::Slider> slider;
 
+  // A popup is open and has not sold yet: the sale entry opens no second one.
+  static bool IsOpen();
+
   void Init(double award, bool isBonusActive);
   // The plain button, and the end of the time.
   void Click();
@@ -39,11 +42,16 @@ class PlatinumBoxItem : public engine::Component {
   void PlatinumBoxRewardedVideoCompleteCallback(bool success);
 
  protected:
+  void OnCreate() override;
   void OnFrame() override;
 
  private:
   void SellAndClose(bool rewarded);
   void SendEvent(const char* name, bool withClaim, bool claim) const;
+
+  // The newest popup, kept so that the sale entry, asked every frame while the box is full,
+  // searches nothing.
+  static engine::Ref<PlatinumBoxItem> open_;
 
   bool bonusActive_ = false;
   bool sold_ = false;

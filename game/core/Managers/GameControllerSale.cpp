@@ -28,14 +28,6 @@ namespace {
 
 constexpr float kSellButtonLockSeconds = 1.75f;
 
-// One platinum popup at a time: the box it offers is sold when it closes.
-bool IsPlatBoxPopupOpen(const engine::Scene& scene) {
-  for (const PlatinumBoxItem* popup : scene.FindObjectsOfType<PlatinumBoxItem>(true)) {
-    if (!popup->object().IsDestroyRequested()) return true;
-  }
-  return false;
-}
-
 void SetInteractable(const engine::Ref<engine::Button>& button, bool interactable) {
   if (engine::Button* target = button.get()) target->SetInteractable(interactable);
 }
@@ -51,7 +43,8 @@ void GameController::SellBox(engine::Ref<engine::Button> button) {
     return;
   }
   engine::Scene& scene = object().scene();
-  if (IsPlatBoxPopupOpen(scene)) return;
+  // One platinum popup at a time: the box it offers is sold when it closes.
+  if (PlatinumBoxItem::IsOpen()) return;
   engine::GetAds().NotifyRewardedButtonShown("PlatinumBox");
   // Locked before the popup opens: the popup's sale unlocks it again.
   SetInteractable(button, false);
