@@ -35,6 +35,15 @@ double ReadStoredDouble(std::string_view key, double defaultValue) {
   return defaultValue;
 }
 
+double ReadStoredPrice(std::string_view key, double defaultValue) {
+  double price = ReadStoredDouble(key, defaultValue);
+  if (std::isfinite(price) && price >= 0.0) return price;
+  engine::GetLog().WarningOnce(key, fmt::format("The stored price {} is not a price ({}); using {}",
+                                                key, engine::FormatG17(price),
+                                                engine::FormatG17(defaultValue)));
+  return defaultValue;
+}
+
 StoredMaps ReadStoredMaps() {
   constexpr int kMapCount = GameController::kMapCount;
   engine::Store& store = engine::GetStore();

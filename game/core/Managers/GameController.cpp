@@ -9,6 +9,7 @@
 #include "game/UI/IconPanel.h"
 #include "game/UI/StatManager.h"
 #include "game/core/Config/ConfigLoader.h"
+#include "game/core/Managers/AmountManager.h"
 #include "game/core/Managers/CurrencyManager.h"
 #include "game/core/Managers/GameManager.h"
 #include "game/core/Managers/SingleInstance.h"
@@ -209,8 +210,17 @@ void GameController::SetFirstRunDefaults() {
   Show(spinnerArrow, true);
   UpgradeManager::RefreshEveryting();
   if (baseConfig.betterOnboard) HideRevealedButtons();
-  // The first-start auto-sell offer timer starts here, and the first candy slot's keys are
-  // stored, once the candy slots and the auto-sell offer exist.
+  // The first-start auto-sell offer timer starts here once the auto-sell offer exists.
+  StoreFirstCandySlot();
+}
+
+void GameController::StoreFirstCandySlot() {
+  std::string firstType = StrWithMapID(StrWithMap("Candy_Type"), 0);
+  std::string firstUpgrade = StrWithMapID(StrWithMap("Candy_Amount"), 0);
+  std::string secondSlot = StrWithMapID(StrWithMap("Slot_Amount"), 1);
+  engine::GetStore().SetInt(firstType, 1);
+  WriteStoredDouble(firstUpgrade, AmountManager::DefaultAmount(firstUpgrade));
+  WriteStoredDouble(secondSlot, AmountManager::DefaultAmount(secondSlot));
 }
 
 void GameController::ContinueLaterStart() {

@@ -171,6 +171,7 @@ class GameController : public engine::Component {
   void SendLaunchEvents();
   void SetFirstRunDefaults();
   void ContinueLaterStart();
+  void StoreFirstCandySlot();
   void HideRevealedButtons();
   void SetFloorMaterial();
   void ReadCandyLevelsOfMaps();
