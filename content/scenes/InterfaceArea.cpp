@@ -1,9 +1,7 @@
 #include "content/scenes/InterfaceArea.h"
 
 #include "content/scenes/Widgets.h"
-#include "engine/ui/Dropdown.h"
 #include "game/core/Managers/CurrencyManager.h"
-#include "game/core/Scenes/ChooseLanguage.h"
 
 namespace content {
 namespace {
@@ -27,7 +25,6 @@ constexpr Color kPink{1.0f, 0.55f, 0.7f, 1.0f};
 constexpr Color kSky{0.4f, 0.72f, 0.98f, 1.0f};
 constexpr Color kLemon{1.0f, 0.84f, 0.35f, 1.0f};
 constexpr Color kGrape{0.66f, 0.5f, 0.9f, 1.0f};
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kDim{0.1f, 0.05f, 0.15f, 0.55f};
 
 SceneObject& Hidden(SceneObject& object) {
@@ -93,33 +90,6 @@ void BuildProgressPanel(SceneObject& canvas, game::GameController& controller) {
       &MakeHintArrow(panel, "FactoryArrow", {kCentre, {300.0f, 110.0f}, {90.0f, 90.0f}});
 }
 
-// The menu along the bottom, above the strip that the advertising banner takes.
-constexpr float kBannerStrip = 130.0f;
-
-void BuildBottomMenu(SceneObject& canvas, game::GameController& controller) {
-  SceneObject& menu =
-      MakeElement(canvas, "BottomMenu", {kBottom, {0.0f, kBannerStrip + 90.0f}, {1080.0f, 180.0f}});
-  MakeImage(menu, "Back", {kCentre, {0.0f, 0.0f}, {1080.0f, 180.0f}}, kCream);
-  controller.candiesButton =
-      &MakeButton(menu, "CandiesButton", {kCentre, {-340.0f, 0.0f}, {320.0f, 140.0f}}, kPink,
-                  "Candies")
-           .object();
-  controller.upgradesButton =
-      &MakeButton(menu, "UpgradesButton", {kCentre, {0.0f, 0.0f}, {320.0f, 140.0f}}, kSky,
-                  "Upgrades")
-           .object();
-  controller.factoriesButton =
-      &MakeButton(menu, "FactoriesButton", {kCentre, {340.0f, 0.0f}, {320.0f, 140.0f}}, kGrape,
-                  "Factories")
-           .object();
-  engine::Button& combine =
-      MakeButton(menu, "CombineUpgradeButton", {kCentre, {-170.0f, 0.0f}, {660.0f, 140.0f}}, kLemon,
-                 "Upgrade");
-  controller.combineUpgradeButton = &Hidden(combine.object());
-  controller.upgradeArrow =
-      &MakeHintArrow(menu, "UpgradeArrow", {kCentre, {0.0f, 150.0f}, {90.0f, 90.0f}});
-}
-
 // Arrows that point new players at the buttons of the floor, above the menu.
 void BuildFloorHints(SceneObject& canvas, game::GameController& controller) {
   controller.spinnerArrow =
@@ -165,18 +135,6 @@ void BuildOfferObjects(SceneObject& canvas, game::GameController& controller) {
   controller.blackCandies = &Hidden(black.object());
 }
 
-// The settings panel's language list; the panel opens from the settings button.
-void BuildLanguageChooser(SceneObject& canvas) {
-  SceneObject& settings =
-      Hidden(MakeElement(canvas, "SettingsPanel", {kCentre, {0.0f, 0.0f}, {900.0f, 900.0f}}));
-  MakeImage(settings, "Back", {kCentre, {0.0f, 0.0f}, {900.0f, 900.0f}}, kWhite)
-      .SetSprite("rounded");
-  SceneObject& language =
-      MakeElement(settings, "LanguageDropdown", {kCentre, {0.0f, 200.0f}, {600.0f, 100.0f}});
-  auto& chooser = language.AddComponent<game::ChooseLanguage>();
-  chooser.dropdown = &language.AddComponent<engine::Dropdown>();
-}
-
 }  // namespace
 
 engine::SceneObject& BuildInterfaceArea(engine::Scene& scene, game::GameController& controller) {
@@ -184,10 +142,8 @@ engine::SceneObject& BuildInterfaceArea(engine::Scene& scene, game::GameControll
   BuildTopBar(canvas, controller);
   BuildBars(canvas, controller);
   BuildProgressPanel(canvas, controller);
-  BuildBottomMenu(canvas, controller);
   BuildFloorHints(canvas, controller);
   BuildOfferObjects(canvas, controller);
-  BuildLanguageChooser(canvas);
   return canvas;
 }
 

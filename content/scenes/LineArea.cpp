@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/CandyColors.h"
 #include "content/scenes/Widgets.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/math/Color.h"
@@ -65,21 +66,6 @@ constexpr Color kBeltStripes{1.0f, 1.0f, 1.0f, 0.12f};
 constexpr float kBeltStripeRepeat = 1.0f;
 constexpr Color kRailColor{0.55f, 0.52f, 0.6f, 1.0f};
 
-// Candy colours by map (rows) and candy level (columns); level 2 is striped, level 3 dotted.
-constexpr std::array<std::array<Color, kCandyLevels>, kMaps> kCandyColors{{
-    {{{1.0f, 0.6f, 0.7f, 1.0f}, {0.95f, 0.35f, 0.5f, 1.0f}, {0.8f, 0.15f, 0.35f, 1.0f}}},
-    {{{0.6f, 0.7f, 1.0f, 1.0f}, {0.4f, 0.5f, 0.95f, 1.0f}, {0.3f, 0.3f, 0.8f, 1.0f}}},
-    {{{0.6f, 0.95f, 0.8f, 1.0f}, {0.3f, 0.85f, 0.6f, 1.0f}, {0.1f, 0.65f, 0.45f, 1.0f}}},
-    {{{1.0f, 0.5f, 0.45f, 1.0f}, {0.85f, 0.25f, 0.25f, 1.0f}, {0.6f, 0.1f, 0.15f, 1.0f}}},
-    {{{0.75f, 0.6f, 1.0f, 1.0f}, {0.6f, 0.4f, 0.95f, 1.0f}, {0.45f, 0.25f, 0.8f, 1.0f}}},
-    {{{1.0f, 0.95f, 0.5f, 1.0f}, {1.0f, 0.85f, 0.25f, 1.0f}, {0.95f, 0.7f, 0.1f, 1.0f}}},
-    {{{0.6f, 0.9f, 0.95f, 1.0f}, {0.35f, 0.75f, 0.85f, 1.0f}, {0.2f, 0.55f, 0.7f, 1.0f}}},
-    {{{0.95f, 0.75f, 0.5f, 1.0f}, {0.85f, 0.55f, 0.3f, 1.0f}, {0.65f, 0.38f, 0.2f, 1.0f}}},
-    {{{0.85f, 0.6f, 0.9f, 1.0f}, {0.7f, 0.4f, 0.8f, 1.0f}, {0.55f, 0.2f, 0.65f, 1.0f}}},
-    {{{0.55f, 0.85f, 1.0f, 1.0f}, {0.3f, 0.7f, 0.98f, 1.0f}, {0.15f, 0.5f, 0.9f, 1.0f}}},
-    {{{1.0f, 0.85f, 0.75f, 1.0f}, {0.95f, 0.7f, 0.6f, 1.0f}, {0.85f, 0.5f, 0.45f, 1.0f}}},
-    {{{0.8f, 0.95f, 0.6f, 1.0f}, {0.6f, 0.85f, 0.4f, 1.0f}, {0.4f, 0.7f, 0.25f, 1.0f}}},
-}};
 constexpr std::array<PatternKind, kCandyLevels> kCandyPatterns{
     PatternKind::None, PatternKind::Stripes, PatternKind::Dots};
 constexpr Color kCandyPattern{1.0f, 1.0f, 1.0f, 0.4f};
@@ -535,6 +521,7 @@ void BuildPlatBoxPopup(game::GameController& controller) {
 
 void BuildLineArea(engine::Scene& scene, game::GameController& controller) {
   SceneObject& self = scene.CreateObject("Fabric");
+  self.SetTag(std::string(game::Fabric::kTag));
   auto& line = self.AddComponent<game::Fabric>();
   controller.fabric = &line;
   CandyLooks looks = MakeCandyLooks();

@@ -1,0 +1,250 @@
+#include "content/scenes/CandiesPanels.h"
+
+#include <string>
+#include <vector>
+
+#include "content/CandyColors.h"
+#include "content/scenes/MenuWidgets.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/RectTransform.h"
+#include "game/UI/CandiesMenu.h"
+#include "game/UI/CandiesUIAddSlotObject.h"
+#include "game/UI/CandiesUIObject.h"
+#include "game/UI/CandiesUIUpgradeObject.h"
+#include "game/UI/CandiesUnlockObject.h"
+#include "game/UI/CandyIcon.h"
+
+namespace content {
+namespace {
+
+using engine::SceneObject;
+using engine::Vec2;
+using game::CandyIcon;
+using namespace menu_look;
+
+constexpr Vec2 kLeft{0.0f, 0.5f};
+constexpr Vec2 kRight{1.0f, 0.5f};
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kTop{0.5f, 1.0f};
+constexpr Vec2 kTopRight{1.0f, 1.0f};
+
+// Slot rows: three cards down the panel.
+constexpr int kSlotRows = 3;
+constexpr Vec2 kRowSize{960.0f, 170.0f};
+constexpr float kRowPitch = 180.0f;
+constexpr float kFirstRowY = -95.0f;
+constexpr Vec2 kRowIconSize{120.0f, 120.0f};
+constexpr Vec2 kPriceButtonSize{290.0f, 124.0f};
+constexpr float kPriceButtonX = -175.0f;
+
+// The candy types: one line per map, one cell per type.
+constexpr int kMaps = game::GameController::kMapCount;
+constexpr float kTypesHeadingY = -580.0f;
+constexpr float kFirstCellY = -667.0f;
+constexpr Vec2 kCellSize{310.0f, 74.0f};
+constexpr Vec2 kCellPitch{320.0f, 78.0f};
+constexpr Vec2 kCellIconSize{56.0f, 56.0f};
+constexpr float kCellTextSize = 26.0f;
+
+// The slots panel holds only the rows.
+constexpr float kSlotsPanelHeight = 130.0f + kSlotRows * kRowPitch + 30.0f;
+
+// Each candy type has its own outline; the map gives the colours.
+constexpr const char* kTypeOutlines[kCandyTypes] = {"circle", "capsule", "rounded"};
+
+CandyIcon IconOf(int map, int type) {
+  return {kTypeOutlines[type - 1], kCandyColors[static_cast<std::size_t>(map - 1)]
+                                                  [static_cast<std::size_t>(type - 1)]};
+}
+
+std::vector<CandyIcon> CandyIcons() {
+  std::vector<CandyIcon> icons;
+  for (int map = 1; map <= kMaps; ++map) {
+    for (int type = 1; type <= kCandyTypes; ++type) icons.push_back(IconOf(map, type));
+  }
+  return icons;
+}
+
+engine::Slider& MakeProgressBar(SceneObject& parent, const Place& place) {
+  engine::Slider& bar = MakeSlider(parent, "Bar", place, kBarTrack, kBarFill);
+  bar.object().SetActive(false);
+  return bar;
+}
+
+// A buy button with its word above and its price below.
+struct PriceButton {
+  engine::Button& button;
+  engine::Text& price;
+};
+
+PriceButton MakePriceButton(SceneObject& parent, const std::string& wordKey, engine::Color color) {
+  engine::Button& button =
+      MakeLocalizedButton(parent, "Button", {kRight, {kPriceButtonX, 10.0f}, kPriceButtonSize},
+                          color, wordKey, kSmallSize);
+  SceneObject& face = button.object();
+  if (auto* word = face.GetComponentInChildren<engine::Text>(true)) {
+    word->object().transform().SetLocalPosition({0.0f, 28.0f, 0.0f});
+    if (auto* rect = word->object().GetComponent<engine::RectTransform>()) {
+      rect->SetSizeDelta({kPriceButtonSize.x - 24.0f, 44.0f});
+    }
+  }
+  engine::Text& price =
+      MakeLabel(face, "Price", {kCentre, {0.0f, -24.0f}, {kPriceButtonSize.x - 24.0f, 56.0f}}, "",
+                kLabelSize, kInk);
+  price.SetBold(true);
+  return {button, price};
+}
+
+Place BarUnderButton() {
+  return {kRight, {kPriceButtonX, -68.0f}, {kPriceButtonSize.x - 30.0f, 16.0f}};
+}
+
+SceneObject& MakeView(SceneObject& row, const char* name, engine::Color card) {
+  SceneObject& view = MakeElement(row, name, {kCentre, {0.0f, 0.0f}, kRowSize});
+  MakeImage(view, "Card", {kCentre, {0.0f, 0.0f}, kRowSize}, card).SetSprite("rounded");
+  view.SetActive(false);
+  return view;
+}
+
+SceneObject& BuildUpgradeView(SceneObject& row, game::CandiesMenu& menu, int slot) {
+  SceneObject& view = MakeView(row, "Upgrade", kCard);
+  auto& upgrade = view.AddComponent<game::CandiesUIUpgradeObject>();
+  upgrade.candyIcons = CandyIcons();
+  engine::Image& candy = MakeImage(view, "Candy", {kLeft, {100.0f, 0.0f}, kRowIconSize}, kCard);
+  game::ShowCandyIcon(candy, upgrade.candyIcons.front());
+  upgrade.candyImage = &candy;
+  MakeLocalizedLabel(view, "Name", {kLeft, {390.0f, 36.0f}, {380.0f, 54.0f}}, "Menus.CandySlot",
+                     kLabelSize)
+      .SetBold(true);
+  upgrade.levelText =
+      &MakeLabel(view, "Level", {kLeft, {390.0f, -30.0f}, {380.0f, 60.0f}}, "1/1", 48.0f, kInk);
+  PriceButton buy = MakePriceButton(view, "Menus.Upgrade", kMint);
+  upgrade.button = &buy.button;
+  upgrade.amountText = &buy.price;
+  upgrade.slider = &MakeProgressBar(view, BarUnderButton());
+  engine::Ref<game::CandiesMenu> owner(menu);
+  OnClick(buy.button, [owner, slot] {
+    if (game::CandiesMenu* target = owner.get()) target->UpgradeSlot(slot);
+  });
+  return view;
+}
+
+SceneObject& BuildAddSlotView(SceneObject& row, game::CandiesMenu& menu) {
+  SceneObject& view = MakeView(row, "AddSlot", kCard);
+  auto& addSlot = view.AddComponent<game::CandiesUIAddSlotObject>();
+  MakeImage(view, "Plus", {kLeft, {100.0f, 0.0f}, kRowIconSize}, kLemon).SetSprite("circle");
+  MakeLabel(view, "PlusSign", {kLeft, {100.0f, 4.0f}, kRowIconSize}, "+", 84.0f, kInk)
+      .SetBold(true);
+  MakeLocalizedLabel(view, "Name", {kLeft, {390.0f, 0.0f}, {380.0f, 70.0f}}, "Menus.NewSlot",
+                     48.0f)
+      .SetBold(true);
+  PriceButton buy = MakePriceButton(view, "Menus.Buy", kLemon);
+  addSlot.button = &buy.button;
+  addSlot.amountText = &buy.price;
+  addSlot.slider = &MakeProgressBar(view, BarUnderButton());
+  engine::Ref<game::CandiesMenu> owner(menu);
+  OnClick(buy.button, [owner] {
+    if (game::CandiesMenu* target = owner.get()) target->BuySlot();
+  });
+  return view;
+}
+
+SceneObject& BuildLockedView(SceneObject& row) {
+  SceneObject& view = MakeView(row, "Locked", kLockedCard);
+  MakeImage(view, "Lock", {kLeft, {100.0f, 0.0f}, kRowIconSize}, kShade).SetSprite("circle");
+  MakeLabel(view, "LockSign", {kLeft, {100.0f, 2.0f}, kRowIconSize}, "?", 72.0f, kCard)
+      .SetBold(true);
+  MakeLocalizedLabel(view, "Hint", {kLeft, {520.0f, 0.0f}, {700.0f, 70.0f}}, "Menus.SlotLocked",
+                     kLabelSize);
+  return view;
+}
+
+void BuildSlotRows(SceneObject& parent, game::CandiesMenu& menu) {
+  for (int slot = 0; slot < kSlotRows; ++slot) {
+    SceneObject& row = MakeElement(parent, "SlotRow" + std::to_string(slot),
+                                   {kTop, {0.0f, kFirstRowY - kRowPitch * slot}, kRowSize});
+    auto& views = row.AddComponent<game::CandiesUIObject>();
+    SceneObject& upgrade = BuildUpgradeView(row, menu, slot);
+    SceneObject& addSlot = BuildAddSlotView(row, menu);
+    SceneObject& locked = BuildLockedView(row);
+    // Until the menu first draws the rows, a row shows as locked.
+    locked.SetActive(true);
+    views.states = {&upgrade, &addSlot, &locked};
+    menu.candiesItem.emplace_back(row);
+  }
+}
+
+void BuildUnlockCell(SceneObject& grid, game::CandiesMenu& menu, int map, int type) {
+  Vec2 at{kCellPitch.x * static_cast<float>(type - 2),
+          kFirstCellY - kCellPitch.y * static_cast<float>(map - 1)};
+  engine::Image& back = MakeImage(
+      grid, "Candy" + std::to_string(map) + "-" + std::to_string(type), {kTop, at, kCellSize},
+      kCard, true);
+  back.SetSprite("rounded");
+  SceneObject& cell = back.object();
+  auto& unlock = cell.AddComponent<game::CandiesUnlockObject>();
+  unlock.mapID = map;
+  unlock._level = type;
+  unlock.bgImage = &back;
+  auto& button = cell.AddComponent<engine::Button>();
+  button.SetTargetGraphic(&back);
+  unlock.button = &button;
+  engine::Image& candy = MakeImage(cell, "Candy", {kLeft, {40.0f, 0.0f}, kCellIconSize}, kCard);
+  game::ShowCandyIcon(candy, IconOf(map, type));
+  unlock.image = &candy;
+  unlock.levelText =
+      &MakeLabel(cell, "Level", {kLeft, {180.0f, 14.0f}, {220.0f, 34.0f}}, "", kCellTextSize, kInk);
+  unlock.levelText->SetBold(true);
+  unlock.amountText =
+      &MakeLabel(cell, "Amount", {kLeft, {180.0f, -16.0f}, {220.0f, 30.0f}}, "", kCellTextSize,
+                 kInk);
+  unlock.bar = &MakeProgressBar(cell, {kLeft, {180.0f, -31.0f}, {210.0f, 8.0f}});
+  SceneObject& earn = MakeElement(cell, "Earn", {kTopRight, {-36.0f, -14.0f}, {64.0f, 24.0f}});
+  unlock.earnText = &earn;
+  unlock.earnPercentText =
+      &MakeLabel(earn, "Percent", {kCentre, {0.0f, 0.0f}, {64.0f, 24.0f}}, "", 20.0f, kInk);
+  engine::Ref<game::CandiesUnlockObject> row(unlock);
+  engine::Ref<game::CandiesMenu> owner(menu);
+  OnClick(button, [row, owner] {
+    if (game::CandiesUnlockObject* target = row.get()) target->IncreaseCandyLevel();
+    if (game::CandiesMenu* redrawn = owner.get()) redrawn->AddCandy();
+  });
+}
+
+void BuildCandyTypes(SceneObject& content, game::CandiesMenu& menu) {
+  MakeLocalizedLabel(content, "TypesHeading", {kTop, {0.0f, kTypesHeadingY}, {900.0f, 64.0f}},
+                     "Menus.CandyTypes", 48.0f)
+      .SetBold(true);
+  SceneObject& grid = MakeElement(content, "CandyTypes",
+                                  {kCentre, {0.0f, 0.0f}, {kPanelWidth, kFullPanelHeight - 130.0f}});
+  for (int map = 1; map <= kMaps; ++map) {
+    for (int type = 1; type <= kCandyTypes; ++type) BuildUnlockCell(grid, menu, map, type);
+  }
+}
+
+game::CandiesMenu& AddMenu(SceneObject& panel, game::Fabric& line) {
+  auto& menu = panel.AddComponent<game::CandiesMenu>();
+  menu.fabric = &line;
+  return menu;
+}
+
+}  // namespace
+
+CandiesPanels BuildCandiesPanels(SceneObject& canvas, game::Fabric& line) {
+  MenuPanel candies = MakeMenuPanel(canvas, "CandiesPanel", "Menus.Candies");
+  candies.root.SetTag(std::string(game::CandiesMenu::kTag));
+  game::CandiesMenu& candiesMenu = AddMenu(candies.root, line);
+  SceneObject& rows =
+      MakeElement(candies.content, "SlotRows",
+                  {kCentre, {0.0f, 0.0f}, {kPanelWidth, kFullPanelHeight - 130.0f}});
+  BuildSlotRows(rows, candiesMenu);
+  line.candiesUIMenu = &rows;
+  BuildCandyTypes(candies.content, candiesMenu);
+
+  MenuPanel slots = MakeMenuPanel(canvas, "SlotsPanel", "Menus.CandySlots", kSlotsPanelHeight);
+  game::CandiesMenu& slotsMenu = AddMenu(slots.root, line);
+  BuildSlotRows(slots.content, slotsMenu);
+  return {candies.root, slots.root};
+}
+
+}  // namespace content
