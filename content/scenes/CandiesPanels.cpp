@@ -53,8 +53,8 @@ constexpr float kSlotsPanelHeight = 130.0f + kSlotRows * kRowPitch + 30.0f;
 constexpr const char* kTypeOutlines[kCandyTypes] = {"circle", "capsule", "rounded"};
 
 CandyIcon IconOf(int map, int type) {
-  return {kTypeOutlines[type - 1], kCandyColors[static_cast<std::size_t>(map - 1)]
-                                                  [static_cast<std::size_t>(type - 1)]};
+  return {kTypeOutlines[type - 1],
+          kCandyColors[static_cast<std::size_t>(map - 1)][static_cast<std::size_t>(type - 1)]};
 }
 
 std::vector<CandyIcon> CandyIcons() {
@@ -77,10 +77,10 @@ struct PriceButton {
   engine::Text& price;
 };
 
-PriceButton MakePriceButton(SceneObject& parent, const std::string& wordKey, engine::Color color) {
-  engine::Button& button =
-      MakeLocalizedButton(parent, "Button", {kRight, {kPriceButtonX, 10.0f}, kPriceButtonSize},
-                          color, wordKey, kSmallSize);
+PriceButton MakePriceButton(SceneObject& parent, const std::string& name,
+                            const std::string& wordKey, engine::Color color) {
+  engine::Button& button = MakeLocalizedButton(
+      parent, name, {kRight, {kPriceButtonX, 10.0f}, kPriceButtonSize}, color, wordKey, kSmallSize);
   SceneObject& face = button.object();
   if (auto* word = face.GetComponentInChildren<engine::Text>(true)) {
     word->object().transform().SetLocalPosition({0.0f, 28.0f, 0.0f});
@@ -118,7 +118,8 @@ SceneObject& BuildUpgradeView(SceneObject& row, game::CandiesMenu& menu, int slo
       .SetBold(true);
   upgrade.levelText =
       &MakeLabel(view, "Level", {kLeft, {390.0f, -30.0f}, {380.0f, 60.0f}}, "1/1", 48.0f, kInk);
-  PriceButton buy = MakePriceButton(view, "Menus.Upgrade", kMint);
+  PriceButton buy =
+      MakePriceButton(view, "CandySlotUpgrade" + std::to_string(slot), "Menus.Upgrade", kMint);
   upgrade.button = &buy.button;
   upgrade.amountText = &buy.price;
   upgrade.slider = &MakeProgressBar(view, BarUnderButton());
@@ -129,16 +130,16 @@ SceneObject& BuildUpgradeView(SceneObject& row, game::CandiesMenu& menu, int slo
   return view;
 }
 
-SceneObject& BuildAddSlotView(SceneObject& row, game::CandiesMenu& menu) {
+SceneObject& BuildAddSlotView(SceneObject& row, game::CandiesMenu& menu, int slot) {
   SceneObject& view = MakeView(row, "AddSlot", kCard);
   auto& addSlot = view.AddComponent<game::CandiesUIAddSlotObject>();
   MakeImage(view, "Plus", {kLeft, {100.0f, 0.0f}, kRowIconSize}, kLemon).SetSprite("circle");
   MakeLabel(view, "PlusSign", {kLeft, {100.0f, 4.0f}, kRowIconSize}, "+", 84.0f, kInk)
       .SetBold(true);
-  MakeLocalizedLabel(view, "Name", {kLeft, {390.0f, 0.0f}, {380.0f, 70.0f}}, "Menus.NewSlot",
-                     48.0f)
+  MakeLocalizedLabel(view, "Name", {kLeft, {390.0f, 0.0f}, {380.0f, 70.0f}}, "Menus.NewSlot", 48.0f)
       .SetBold(true);
-  PriceButton buy = MakePriceButton(view, "Menus.Buy", kLemon);
+  PriceButton buy =
+      MakePriceButton(view, "CandySlotBuy" + std::to_string(slot), "Menus.Buy", kLemon);
   addSlot.button = &buy.button;
   addSlot.amountText = &buy.price;
   addSlot.slider = &MakeProgressBar(view, BarUnderButton());
@@ -165,7 +166,7 @@ void BuildSlotRows(SceneObject& parent, game::CandiesMenu& menu) {
                                    {kTop, {0.0f, kFirstRowY - kRowPitch * slot}, kRowSize});
     auto& views = row.AddComponent<game::CandiesUIObject>();
     SceneObject& upgrade = BuildUpgradeView(row, menu, slot);
-    SceneObject& addSlot = BuildAddSlotView(row, menu);
+    SceneObject& addSlot = BuildAddSlotView(row, menu, slot);
     SceneObject& locked = BuildLockedView(row);
     // Until the menu first draws the rows, a row shows as locked.
     locked.SetActive(true);
@@ -177,9 +178,9 @@ void BuildSlotRows(SceneObject& parent, game::CandiesMenu& menu) {
 void BuildUnlockCell(SceneObject& grid, game::CandiesMenu& menu, int map, int type) {
   Vec2 at{kCellPitch.x * static_cast<float>(type - 2),
           kFirstCellY - kCellPitch.y * static_cast<float>(map - 1)};
-  engine::Image& back = MakeImage(
-      grid, "Candy" + std::to_string(map) + "-" + std::to_string(type), {kTop, at, kCellSize},
-      kCard, true);
+  engine::Image& back =
+      MakeImage(grid, "CandyUnlock" + std::to_string(map) + "-" + std::to_string(type),
+                {kTop, at, kCellSize}, kCard, true);
   back.SetSprite("rounded");
   SceneObject& cell = back.object();
   auto& unlock = cell.AddComponent<game::CandiesUnlockObject>();
@@ -195,9 +196,8 @@ void BuildUnlockCell(SceneObject& grid, game::CandiesMenu& menu, int map, int ty
   unlock.levelText =
       &MakeLabel(cell, "Level", {kLeft, {180.0f, 14.0f}, {220.0f, 34.0f}}, "", kCellTextSize, kInk);
   unlock.levelText->SetBold(true);
-  unlock.amountText =
-      &MakeLabel(cell, "Amount", {kLeft, {180.0f, -16.0f}, {220.0f, 30.0f}}, "", kCellTextSize,
-                 kInk);
+  unlock.amountText = &MakeLabel(cell, "Amount", {kLeft, {180.0f, -16.0f}, {220.0f, 30.0f}}, "",
+                                 kCellTextSize, kInk);
   unlock.bar = &MakeProgressBar(cell, {kLeft, {180.0f, -31.0f}, {210.0f, 8.0f}});
   SceneObject& earn = MakeElement(cell, "Earn", {kTopRight, {-36.0f, -14.0f}, {64.0f, 24.0f}});
   unlock.earnText = &earn;
@@ -215,8 +215,8 @@ void BuildCandyTypes(SceneObject& content, game::CandiesMenu& menu) {
   MakeLocalizedLabel(content, "TypesHeading", {kTop, {0.0f, kTypesHeadingY}, {900.0f, 64.0f}},
                      "Menus.CandyTypes", 48.0f)
       .SetBold(true);
-  SceneObject& grid = MakeElement(content, "CandyTypes",
-                                  {kCentre, {0.0f, 0.0f}, {kPanelWidth, kFullPanelHeight - 130.0f}});
+  SceneObject& grid = MakeElement(
+      content, "CandyTypes", {kCentre, {0.0f, 0.0f}, {kPanelWidth, kFullPanelHeight - 130.0f}});
   for (int map = 1; map <= kMaps; ++map) {
     for (int type = 1; type <= kCandyTypes; ++type) BuildUnlockCell(grid, menu, map, type);
   }

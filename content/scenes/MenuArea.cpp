@@ -75,8 +75,8 @@ void BuildBottomMenu(SceneObject& canvas, game::GameController& controller, UIMa
   // The strip stays full width; the buttons above it scale with the screen's shape.
   MakeImage(canvas, "BottomMenuBack", {kBottom, {0.0f, kBannerStrip + kBarSize.y * 0.5f}, kBarSize},
             kPanel, true);
-  SceneObject& menu =
-      MakeElement(canvas, "BottomMenu", {kBottom, {0.0f, kBannerStrip + kBarSize.y * 0.5f}, kBarSize});
+  SceneObject& menu = MakeElement(canvas, "BottomMenu",
+                                  {kBottom, {0.0f, kBannerStrip + kBarSize.y * 0.5f}, kBarSize});
   manager.bottomMenu = &menu;
   std::array<SceneObject*, 5> buttons = BuildMenuButtons(menu, manager);
   controller.candiesButton = buttons[0];
@@ -86,11 +86,12 @@ void BuildBottomMenu(SceneObject& canvas, game::GameController& controller, UIMa
   buttons[3]->SetActive(false);
   manager.shopButton = buttons[3];
 
-  engine::Button& combine = MakeLocalizedButton(
-      menu, "CombineUpgradeButton",
-      {kCentre, {(MenuButtonX(0) + MenuButtonX(1)) * 0.5f, 0.0f},
-       {kMenuButtonPitch + kMenuButtonSize.x, kMenuButtonSize.y}},
-      kLemon, "Menus.Upgrade", kMenuCaptionSize);
+  engine::Button& combine =
+      MakeLocalizedButton(menu, "CombineUpgradeButton",
+                          {kCentre,
+                           {(MenuButtonX(0) + MenuButtonX(1)) * 0.5f, 0.0f},
+                           {kMenuButtonPitch + kMenuButtonSize.x, kMenuButtonSize.y}},
+                          kLemon, "Menus.Upgrade", kMenuCaptionSize);
   combine.object().SetActive(false);
   controller.combineUpgradeButton = &combine.object();
 

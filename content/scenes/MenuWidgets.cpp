@@ -17,7 +17,6 @@ constexpr float kCloseSize = 96.0f;
 // The balance band at the top stays clear of the shade.
 constexpr float kTopBand = 220.0f;
 
-
 }  // namespace
 
 engine::Text& Localize(engine::Text& label, const std::string& key) {
@@ -32,8 +31,8 @@ engine::Text& MakeLocalizedLabel(engine::SceneObject& parent, const std::string&
 }
 
 engine::Button& MakeLocalizedButton(engine::SceneObject& parent, const std::string& name,
-                                    const Place& place, engine::Color color,
-                                    const std::string& key, float fontSize) {
+                                    const Place& place, engine::Color color, const std::string& key,
+                                    float fontSize) {
   engine::Button& button = MakeButton(parent, name, place, color, key, fontSize);
   if (engine::Text* caption = button.object().GetComponentInChildren<engine::Text>(true)) {
     Localize(*caption, key);
@@ -49,15 +48,15 @@ engine::Image& MakeBackdrop(engine::SceneObject& panel, float panelBottom, float
   float bottom = kMenuTop;
   float top = kCanvasSize.y - kTopBand;
   float centreFromPanel = (bottom + top) * 0.5f - (panelBottom + panelHeight * 0.5f);
-  return MakeImage(panel, "Shade", {kCentre, {0.0f, centreFromPanel}, {kCanvasSize.x, top - bottom}},
-                   kBackdrop, true);
+  return MakeImage(panel, "Shade",
+                   {kCentre, {0.0f, centreFromPanel}, {kCanvasSize.x, top - bottom}}, kBackdrop,
+                   true);
 }
 
 MenuPanel MakeMenuPanel(engine::SceneObject& canvas, const std::string& name,
-                                   const std::string& titleKey, float height) {
-  engine::SceneObject& root =
-      MakeElement(canvas, name, {kBottom, {0.0f, kPanelBottom + height * 0.5f},
-                                 {kPanelWidth, height}});
+                        const std::string& titleKey, float height) {
+  engine::SceneObject& root = MakeElement(
+      canvas, name, {kBottom, {0.0f, kPanelBottom + height * 0.5f}, {kPanelWidth, height}});
   root.SetActive(false);
   // A shade dims and shuts off the screen between the bottom menu and the balance, and the
   // back catches the pointer, so nothing under an open panel takes a click.
@@ -65,19 +64,21 @@ MenuPanel MakeMenuPanel(engine::SceneObject& canvas, const std::string& name,
   engine::Image& back =
       MakeImage(root, "Back", {kCentre, {0.0f, 0.0f}, {kPanelWidth, height}}, kPanel, true);
   back.SetSprite("rounded");
-  MakeLocalizedLabel(root, "Title", {kTop, {0.0f, -kTitleBand * 0.5f}, {kPanelWidth - 260.0f, 90.0f}},
-                     titleKey, kTitleSize)
+  MakeLocalizedLabel(root, "Title",
+                     {kTop, {0.0f, -kTitleBand * 0.5f}, {kPanelWidth - 260.0f, 90.0f}}, titleKey,
+                     kTitleSize)
       .SetBold(true);
   engine::Button& close = MakeButton(
-      root, "Close", {kTopRight, {-70.0f, -kTitleBand * 0.5f}, {kCloseSize, kCloseSize}}, kCoral,
-      "\u2715", 48.0f);
+      root, name + "Close", {kTopRight, {-70.0f, -kTitleBand * 0.5f}, {kCloseSize, kCloseSize}},
+      kCoral, "\u2715", 48.0f);
   engine::Ref<engine::SceneObject> panel(root);
   OnClick(close, [panel] {
     if (engine::SceneObject* shown = panel.get()) shown->SetActive(false);
   });
-  engine::SceneObject& content =
-      MakeElement(root, "Content", {kTop, {0.0f, -kTitleBand - (height - kTitleBand) * 0.5f},
-                                    {kPanelWidth, height - kTitleBand}});
+  engine::SceneObject& content = MakeElement(root, "Content",
+                                             {kTop,
+                                              {0.0f, -kTitleBand - (height - kTitleBand) * 0.5f},
+                                              {kPanelWidth, height - kTitleBand}});
   return {root, content};
 }
 

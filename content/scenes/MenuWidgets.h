@@ -53,8 +53,8 @@ engine::Text& MakeLocalizedLabel(engine::SceneObject& parent, const std::string&
                                  engine::Color color = menu_look::kInk);
 // A button whose caption is the entry `key`.
 engine::Button& MakeLocalizedButton(engine::SceneObject& parent, const std::string& name,
-                                    const Place& place, engine::Color color,
-                                    const std::string& key, float fontSize = 40.0f);
+                                    const Place& place, engine::Color color, const std::string& key,
+                                    float fontSize = 40.0f);
 // Calls `click` when the button is clicked, while the button lives.
 void OnClick(engine::Button& button, std::function<void()> click);
 
@@ -69,7 +69,6 @@ struct MenuPanel {
 engine::Image& MakeBackdrop(engine::SceneObject& panel, float panelBottom, float panelHeight);
 
 MenuPanel MakeMenuPanel(engine::SceneObject& canvas, const std::string& name,
-                                   const std::string& titleKey,
-                                   float height = menu_look::kFullPanelHeight);
+                        const std::string& titleKey, float height = menu_look::kFullPanelHeight);
 
 }  // namespace content

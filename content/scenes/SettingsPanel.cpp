@@ -32,8 +32,7 @@ constexpr engine::Color kSettingOff{0.62f, 0.6f, 0.66f, 1.0f};
 // A toggle row: the whole row is the button; its icon shows the setting.
 engine::Button& MakeToggleRow(SceneObject& panel, const std::string& name, float y,
                               const std::string& key, const char* glyph, engine::Image*& icon) {
-  engine::Button& row =
-      MakeButton(panel, name, {kTop, {0.0f, y}, kRowSize}, kCard, "", kLabelSize);
+  engine::Button& row = MakeButton(panel, name, {kTop, {0.0f, y}, kRowSize}, kCard, "", kLabelSize);
   SceneObject& face = row.object();
   engine::Image& circle = MakeImage(face, "Icon", {kLeft, {80.0f, 0.0f}, kIconSize}, kSettingOn);
   circle.SetSprite("circle");
@@ -50,9 +49,8 @@ engine::Button& MakeToggleRow(SceneObject& panel, const std::string& name, float
 void BuildLanguageChooser(SceneObject& panel, float y) {
   MakeLocalizedLabel(panel, "LanguageLabel", {kTop, {0.0f, y}, {760.0f, 60.0f}}, "Menus.Language",
                      kSmallSize);
-  engine::Button& face =
-      MakeButton(panel, "LanguageDropdown", {kTop, {0.0f, y - 80.0f}, {600.0f, 100.0f}}, kSky, "",
-                 kLabelSize);
+  engine::Button& face = MakeButton(
+      panel, "LanguageDropdown", {kTop, {0.0f, y - 80.0f}, {600.0f, 100.0f}}, kSky, "", kLabelSize);
   SceneObject& language = face.object();
   auto& dropdown = language.AddComponent<engine::Dropdown>();
   dropdown.SetCaptionText(language.GetComponentInChildren<engine::Text>(true));
@@ -66,9 +64,9 @@ void BuildLanguageChooser(SceneObject& panel, float y) {
 }  // namespace
 
 void BuildSettings(SceneObject& canvas, game::UIManager& manager) {
-  engine::Button& open = MakeButton(
-      canvas, "SettingsButton", {kTopRight, {-80.0f, -80.0f}, {110.0f, 110.0f}}, kCard, "\u2699",
-      64.0f);
+  engine::Button& open =
+      MakeButton(canvas, "SettingsButton", {kTopRight, {-80.0f, -80.0f}, {110.0f, 110.0f}}, kCard,
+                 "\u2699", 64.0f);
   auto& settings = open.object().AddComponent<game::IconPanel>();
   settings.activeColor = kSettingOn;
   settings.deactiveColor = kSettingOff;
@@ -88,27 +86,29 @@ void BuildSettings(SceneObject& canvas, game::UIManager& manager) {
   MakeLocalizedLabel(panel, "Title", {kTop, {0.0f, -65.0f}, {640.0f, 90.0f}}, "Menus.Settings",
                      kTitleSize)
       .SetBold(true);
-  engine::Button& close = MakeButton(panel, "Close", {kTopRight, {-70.0f, -65.0f}, {96.0f, 96.0f}},
-                                     kCoral, "\u2715", 48.0f);
+  engine::Button& close =
+      MakeButton(panel, "SettingsClose", {kTopRight, {-70.0f, -65.0f}, {96.0f, 96.0f}}, kCoral,
+                 "\u2715", 48.0f);
   OnClick(close, call(&game::IconPanel::ClickSettings));
 
   engine::Image* audioIcon = nullptr;
   engine::Image* vibrationIcon = nullptr;
-  OnClick(MakeToggleRow(panel, "Sound", -200.0f, "Menus.Sound", "\u266A", audioIcon),
+  OnClick(MakeToggleRow(panel, "SoundButton", -200.0f, "Menus.Sound", "\u266A", audioIcon),
           call(&game::IconPanel::ClickAudio));
-  OnClick(MakeToggleRow(panel, "Vibration", -340.0f, "Menus.Vibration", "\u2248", vibrationIcon),
-          call(&game::IconPanel::ClickVibration));
+  OnClick(
+      MakeToggleRow(panel, "VibrationButton", -340.0f, "Menus.Vibration", "\u2248", vibrationIcon),
+      call(&game::IconPanel::ClickVibration));
   settings.audioIcon = audioIcon;
   settings.vibrationIcon = vibrationIcon;
   BuildLanguageChooser(panel, -460.0f);
 
   engine::Ref<game::UIManager> ui(manager);
-  OnClick(MakeLocalizedButton(panel, "Privacy", {kTop, {0.0f, -720.0f}, kRowSize}, kSky,
+  OnClick(MakeLocalizedButton(panel, "PrivacyButton", {kTop, {0.0f, -720.0f}, kRowSize}, kSky,
                               "Menus.Privacy"),
           [ui] {
             if (game::UIManager* target = ui.get()) target->OpenPrivacyPolicy();
           });
-  OnClick(MakeLocalizedButton(panel, "Restart", {kTop, {0.0f, -870.0f}, kRowSize}, kLemon,
+  OnClick(MakeLocalizedButton(panel, "RestartButton", {kTop, {0.0f, -870.0f}, kRowSize}, kLemon,
                               "Menus.Restart"),
           call(&game::IconPanel::ClickRestart));
 }

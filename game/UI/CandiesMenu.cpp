@@ -1,8 +1,8 @@
 #include "game/UI/CandiesMenu.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <array>
-#include <fmt/format.h>
 
 #include "engine/Engine.h"
 #include "game/UI/CandiesUIAddSlotObject.h"

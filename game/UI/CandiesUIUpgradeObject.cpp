@@ -20,14 +20,16 @@ void CandiesUIUpgradeObject::SetUpgradeAmount(double upgradeAmount, int level, i
   if (engine::Text* amount = amountText.get()) {
     amount->SetText(level >= maxLevel ? "-" : CurrencyManager::CountToStr(upgradeAmount));
   }
-  if (engine::Text* levels = levelText.get()) levels->SetText(fmt::format("{}/{}", level, candyLevel));
+  if (engine::Text* levels = levelText.get())
+    levels->SetText(fmt::format("{}/{}", level, candyLevel));
   engine::Image* image = candyImage.get();
   if (image == nullptr) return;
   int entry = _level + 3 * mapID - 4;
   if (entry < 0 || entry >= static_cast<int>(candyIcons.size())) {
     engine::GetLog().WarningOnce(
         "CandiesUIUpgradeObject.candyIcons",
-        fmt::format("No candy picture {} of {}; the slot keeps its picture", entry, candyIcons.size()));
+        fmt::format("No candy picture {} of {}; the slot keeps its picture", entry,
+                    candyIcons.size()));
     return;
   }
   ShowCandyIcon(*image, candyIcons[static_cast<std::size_t>(entry)]);

@@ -141,7 +141,8 @@ void CandiesUnlockObject::ShowCurrentMap(int candyLevel) {
     Paint(amountText, affordable ? palette->candyNewUIgreen : kBlack);
     Paint(image, kBlack);
     showBar(!affordable);
-    if (!affordable && progress != nullptr) progress->SetValue(BalanceShare(balance, _upgradeAmount));
+    if (!affordable && progress != nullptr)
+      progress->SetValue(BalanceShare(balance, _upgradeAmount));
   } else {
     SwitchButton(button, false);
     Paint(bgImage, palette->candyNewUIgrey);

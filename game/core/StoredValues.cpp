@@ -38,9 +38,9 @@ double ReadStoredDouble(std::string_view key, double defaultValue) {
 double ReadStoredPrice(std::string_view key, double defaultValue) {
   double price = ReadStoredDouble(key, defaultValue);
   if (std::isfinite(price) && price >= 0.0) return price;
-  engine::GetLog().WarningOnce(key, fmt::format("The stored price {} is not a price ({}); using {}",
-                                                key, engine::FormatG17(price),
-                                                engine::FormatG17(defaultValue)));
+  engine::GetLog().WarningOnce(
+      key, fmt::format("The stored price {} is not a price ({}); using {}", key,
+                       engine::FormatG17(price), engine::FormatG17(defaultValue)));
   return defaultValue;
 }
 

@@ -122,8 +122,7 @@ void Fabric::AddCandyObject(int type) {
   if (count == 2) shiftZ(candies[0].get(), kSecondSlotShift);
   if (count == 3) shiftZ(candies[2].get(), kThirdSlotShift);
 
-  SendCandyEvent("SlotAdd", fmt::format("SlotAdd_Map{}_Slot{}", MapID(), count),
-                 {{"Slot", count}});
+  SendCandyEvent("SlotAdd", fmt::format("SlotAdd_Map{}_Slot{}", MapID(), count), {{"Slot", count}});
 }
 
 void Fabric::AddCandy() {
@@ -158,10 +157,9 @@ void Fabric::UpgradeCandy(int candyNo) {
   WriteStoredDouble(SlotKey("Candy_Amount", candyNo), upgradePrice);
   SaveAndRefresh();
   RedrawCandiesMenu(object().scene());
-  SendCandyEvent(
-      "UpgradeCandy",
-      fmt::format("UpgradeCandy_Map{}_Slot{}_Candy{}", MapID(), candyNo + 1, type),
-      {{"Slot", candyNo + 1}, {"Candy", type}});
+  SendCandyEvent("UpgradeCandy",
+                 fmt::format("UpgradeCandy_Map{}_Slot{}_Candy{}", MapID(), candyNo + 1, type),
+                 {{"Slot", candyNo + 1}, {"Candy", type}});
 }
 
 void Fabric::IncreaseCandyLevel() {

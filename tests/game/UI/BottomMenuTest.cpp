@@ -50,8 +50,8 @@ class BottomPanel {
     scene.CreateObject("GameController").AddComponent<game::GameController>();
     fabric = &scene.CreateObject("Fabric").AddComponent<game::Fabric>();
     auto& menu = scene.CreateObject("BottomPanel").AddComponent<game::BottomMenu>();
-    menu.positions = {{-400.0f, 0.0f}, {-130.0f, 0.0f}, {130.0f, 0.0f}, {400.0f, 0.0f},
-                      {0.0f, 50.0f}};
+    menu.positions = {
+        {-400.0f, 0.0f}, {-130.0f, 0.0f}, {130.0f, 0.0f}, {400.0f, 0.0f}, {0.0f, 50.0f}};
     menu.positions.resize(positionCount_);
     auto button = [&](const char* name) {
       engine::SceneObject& object = menu.object().AddChild(name);

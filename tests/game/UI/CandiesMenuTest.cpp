@@ -54,7 +54,6 @@ struct Row {
   }
 };
 
-
 engine::Text* MakeText(engine::SceneObject& parent, const char* name) {
   return &parent.AddChild(name).AddComponent<engine::Text>();
 }
@@ -111,9 +110,8 @@ class CandiesWorld {
     palette.candyNewUIgreen = kGreen;
     palette.candyNewUIred = kRed;
     palette.candyNewUIgrey = kGrey;
-    managers.AddComponent<game::AmountManager>(
-        std::vector<game::Amount>{{"Candy_Upgrade_Multiplier", 107.0},
-                                  {"Slot_Upgrade_Multiplier", 135.0}});
+    managers.AddComponent<game::AmountManager>(std::vector<game::Amount>{
+        {"Candy_Upgrade_Multiplier", 107.0}, {"Slot_Upgrade_Multiplier", 135.0}});
     world->fabric().object().SetTag(std::string(game::Fabric::kTag));
 
     panel = &scene.CreateObject("CandiesPanel");

@@ -194,8 +194,7 @@ TEST_P(BottomMenuScale, FollowsTheScreenAspectAndShowsTheShopButton) {
 
 INSTANTIATE_TEST_SUITE_P(UIManager, BottomMenuScale,
                          testing::Values(ScaleCase{1080, 1920, 0.8375f},
-                                         ScaleCase{1080, 2400, 0.95f},
-                                         ScaleCase{1536, 2048, 0.65f},
+                                         ScaleCase{1080, 2400, 0.95f}, ScaleCase{1536, 2048, 0.65f},
                                          ScaleCase{1080, 0, 1.0f}));
 
 TEST(UIManagerRegistration, ASecondManagerDestroysItsOwnObject) {

@@ -73,8 +73,8 @@ TEST(CandySlots, EachSlotPaysItsPriceAndPricesTheNextStepFromTheIncomeAfterIt) {
   EXPECT_FALSE(line.world->store().HasKey("Slot_Amount_1_3"));
 
   std::vector<std::string> events = line.world->analytics->EventNames();
-  EXPECT_EQ(events, (std::vector<std::string>{"SlotAdd_Map1_Slot2", "SlotAdd",
-                                              "SlotAdd_Map1_Slot3", "SlotAdd"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"SlotAdd_Map1_Slot2", "SlotAdd", "SlotAdd_Map1_Slot3",
+                                              "SlotAdd"}));
   const auto* slotAdd = line.world->analytics->LastEvent("SlotAdd");
   ASSERT_NE(slotAdd, nullptr);
   std::vector<std::string> names;
@@ -97,8 +97,8 @@ TEST(CandySlots, AnUpgradeRaisesTheSlotByOneTypeAndPricesTheNextFromTheNewIncome
   EXPECT_EQ(line.StoredInt("Candy_Type_1_1"), 2);
   // Types 1 and 2 make three parts' worth per cut.
   double income = line.fabric().GetCalcValueWithBoost();
-  EXPECT_DOUBLE_EQ(income, 3 * line.fabric().candyPartValue *
-                               static_cast<double>(1.0f / (1.5f - 1.5f / 3.0f)));
+  EXPECT_DOUBLE_EQ(
+      income, 3 * line.fabric().candyPartValue * static_cast<double>(1.0f / (1.5f - 1.5f / 3.0f)));
   EXPECT_DOUBLE_EQ(line.Stored("Candy_Amount_1_1"), kCandyFactor * income);
   EXPECT_EQ(line.world->analytics->EventNames(),
             (std::vector<std::string>{"UpgradeCandy_Map1_Slot2_Candy2", "UpgradeCandy"}));
@@ -131,14 +131,13 @@ TEST_P(RefusedUpgrades, PayNothingAndChangeNothing) {
   EXPECT_TRUE(line.world->analytics->EventNames().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CandySlots, RefusedUpgrades,
-    testing::Values(RefusedUpgrade{"AboveTheUnlockedType", 2, {2}, 0},
-                    RefusedUpgrade{"ASlotThatDoesNotExist", 3, {1, 1}, 2},
-                    RefusedUpgrade{"ANegativeSlot", 3, {1}, -1}),
-    [](const testing::TestParamInfo<RefusedUpgrade>& info) {
-      return std::string(info.param.name);
-    });
+INSTANTIATE_TEST_SUITE_P(CandySlots, RefusedUpgrades,
+                         testing::Values(RefusedUpgrade{"AboveTheUnlockedType", 2, {2}, 0},
+                                         RefusedUpgrade{"ASlotThatDoesNotExist", 3, {1, 1}, 2},
+                                         RefusedUpgrade{"ANegativeSlot", 3, {1}, -1}),
+                         [](const testing::TestParamInfo<RefusedUpgrade>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(CandyTypes, AnUnlockPaysStoresAndTellsTheControllerThenStopsAtTheLastType) {
   Line line = LineWithPrices(1);
