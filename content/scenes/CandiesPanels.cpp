@@ -26,7 +26,7 @@ constexpr Vec2 kLeft{0.0f, 0.5f};
 constexpr Vec2 kRight{1.0f, 0.5f};
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kTop{0.5f, 1.0f};
-constexpr Vec2 kTopRight{1.0f, 1.0f};
+constexpr Vec2 kBottom{0.5f, 0.0f};
 
 // Slot rows: three cards down the panel.
 constexpr int kSlotRows = 3;
@@ -43,7 +43,8 @@ constexpr float kTypesHeadingY = -580.0f;
 constexpr float kFirstCellY = -667.0f;
 constexpr Vec2 kCellSize{310.0f, 74.0f};
 constexpr Vec2 kCellPitch{320.0f, 78.0f};
-constexpr Vec2 kCellIconSize{56.0f, 56.0f};
+constexpr Vec2 kCellIconSize{38.0f, 38.0f};
+constexpr Place kCellTagPlace{{0.5f, 1.0f}, {0.0f, -22.0f}, {310.0f, 44.0f}};
 constexpr float kCellTextSize = 26.0f;
 
 // The slots panel holds only the rows.
@@ -178,31 +179,35 @@ void BuildSlotRows(SceneObject& parent, game::CandiesMenu& menu) {
 void BuildUnlockCell(SceneObject& grid, game::CandiesMenu& menu, int map, int type) {
   Vec2 at{kCellPitch.x * static_cast<float>(type - 2),
           kFirstCellY - kCellPitch.y * static_cast<float>(map - 1)};
-  engine::Image& back =
-      MakeImage(grid, "CandyUnlock" + std::to_string(map) + "-" + std::to_string(type),
-                {kTop, at, kCellSize}, kCard, true);
-  back.SetSprite("rounded");
-  SceneObject& cell = back.object();
+  SceneObject& cell =
+      MakeElement(grid, "CandyUnlock" + std::to_string(map) + "-" + std::to_string(type),
+                  {kTop, at, kCellSize});
   auto& unlock = cell.AddComponent<game::CandiesUnlockObject>();
   unlock.mapID = map;
   unlock._level = type;
+  // The state colours fill the tag; the price sits below it on the panel, so that a green
+  // price stays readable beside a green tag.
+  engine::Image& back = MakeImage(cell, "Tag", kCellTagPlace, kCard, true);
+  back.SetSprite("rounded");
   unlock.bgImage = &back;
   auto& button = cell.AddComponent<engine::Button>();
   button.SetTargetGraphic(&back);
   unlock.button = &button;
-  engine::Image& candy = MakeImage(cell, "Candy", {kLeft, {40.0f, 0.0f}, kCellIconSize}, kCard);
+  SceneObject& tag = back.object();
+  engine::Image& candy = MakeImage(tag, "Candy", {kLeft, {28.0f, 0.0f}, kCellIconSize}, kCard);
   game::ShowCandyIcon(candy, IconOf(map, type));
   unlock.image = &candy;
   unlock.levelText =
-      &MakeLabel(cell, "Level", {kLeft, {180.0f, 14.0f}, {220.0f, 34.0f}}, "", kCellTextSize, kInk);
+      &MakeLabel(tag, "Level", {kLeft, {150.0f, 0.0f}, {184.0f, 34.0f}}, "", kCellTextSize, kInk);
   unlock.levelText->SetBold(true);
-  unlock.amountText = &MakeLabel(cell, "Amount", {kLeft, {180.0f, -16.0f}, {220.0f, 30.0f}}, "",
-                                 kCellTextSize, kInk);
-  unlock.bar = &MakeProgressBar(cell, {kLeft, {180.0f, -31.0f}, {210.0f, 8.0f}});
-  SceneObject& earn = MakeElement(cell, "Earn", {kTopRight, {-36.0f, -14.0f}, {64.0f, 24.0f}});
+  SceneObject& earn = MakeElement(tag, "Earn", {kRight, {-29.0f, 0.0f}, {50.0f, 24.0f}});
   unlock.earnText = &earn;
   unlock.earnPercentText =
-      &MakeLabel(earn, "Percent", {kCentre, {0.0f, 0.0f}, {64.0f, 24.0f}}, "", 20.0f, kInk);
+      &MakeLabel(earn, "Percent", {kCentre, {0.0f, 0.0f}, {50.0f, 24.0f}}, "", 20.0f, kInk);
+  unlock.amountText = &MakeLabel(cell, "Amount", {kBottom, {0.0f, 14.0f}, {290.0f, 26.0f}}, "",
+                                 kCellTextSize, kInk);
+  unlock.amountText->SetBold(true);
+  unlock.bar = &MakeProgressBar(cell, {kBottom, {0.0f, 2.0f}, {280.0f, 6.0f}});
   engine::Ref<game::CandiesUnlockObject> row(unlock);
   engine::Ref<game::CandiesMenu> owner(menu);
   OnClick(button, [row, owner] {
