@@ -161,7 +161,7 @@ void Fabric::ReadCandyLevel() {
 }
 
 void Fabric::RestoreSlots() {
-  int count = std::clamp(engine::GetStore().GetInt(MapKey("CandyCount"), 1), 1, Fabric::kMaxSlots);
+  int count = std::clamp(engine::GetStore().GetInt(MapKey("CandyCount"), 1), 1, kMaxSlots);
   for (int i = 0; i < count; ++i) {
     int level = StoredLevel(StrWithMapID(MapKey("Candy_Type"), i));
     if (i > 0) {
