@@ -71,6 +71,10 @@ TEST(CandySlots, EachSlotPaysItsPriceAndPricesTheNextStepFromTheIncomeAfterIt) {
   EXPECT_DOUBLE_EQ(line.Stored("Candy_Amount_1_2"),
                    kCandyFactor * line.fabric().GetCalcValueWithBoost());
   EXPECT_FALSE(line.world->store().HasKey("Slot_Amount_1_3"));
+  // Slot 0 started at z 0: the three slots stand side by side.
+  std::vector<float> z;
+  for (const auto& slot : line.fabric().candies) z.push_back(slot->transform().localPosition().z);
+  EXPECT_EQ(z, (std::vector<float>{0.5f, 0.0f, -0.5f}));
 
   std::vector<std::string> events = line.world->analytics->EventNames();
   EXPECT_EQ(events, (std::vector<std::string>{"SlotAdd_Map1_Slot2", "SlotAdd", "SlotAdd_Map1_Slot3",
