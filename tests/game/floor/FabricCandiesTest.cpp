@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/UI/CandiesUIUpgradeObject.h"
 #include "game/core/Managers/AmountManager.h"
 #include "game/core/Managers/CurrencyManager.h"
 #include "game/core/StoredValues.h"
@@ -182,5 +183,48 @@ TEST(CandyPrices, TheEasyFirstMapHalvesBothFactors) {
   EXPECT_DOUBLE_EQ(line.Stored("Candy_Amount_1_1"), kCandyFactor * 0.5 * income);
   EXPECT_DOUBLE_EQ(line.Stored("Slot_Amount_1_2"), kSlotFactor * 0.5 * income);
 }
+
+struct RowFillCase {
+  const char* name;
+  bool combineUpgrade;
+  bool menuShown;
+  bool filled;
+};
+
+class OpenMenuRows : public testing::TestWithParam<RowFillCase> {};
+
+TEST_P(OpenMenuRows, GetTheNewPriceStraightAwayUnlessHiddenOrCombined) {
+  const RowFillCase& c = GetParam();
+  LineOptions options;
+  if (c.combineUpgrade) options.switches = {{"combineUpgrade", true}};
+  Line line = LineWithPrices(2, {1}, std::move(options));
+  engine::SceneObject& rows = line.world->scene().CreateObject("SlotRows");
+  std::vector<game::CandiesUIUpgradeObject*> views;
+  for (int i = 0; i < 3; ++i) {
+    views.push_back(
+        &rows.AddChild("Row").AddChild("Upgrade").AddComponent<game::CandiesUIUpgradeObject>());
+  }
+  rows.SetActive(c.menuShown);
+  line.fabric().candiesUIMenu = &rows;
+
+  line.fabric().AddCandy();
+  double newRow = c.filled ? line.Stored("Candy_Amount_1_1") : 0.0;
+  EXPECT_EQ(views[1]->_upgradeAmount, newRow);
+  line.fabric().UpgradeCandy(0);
+  double upgraded = c.filled ? line.Stored("Candy_Amount_1_0") : 0.0;
+  EXPECT_EQ(views[0]->_upgradeAmount, upgraded);
+  if (c.filled) {
+    EXPECT_EQ(views[0]->_level, 2);
+    EXPECT_EQ(views[0]->_candyLevel, 2);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(CandySlots, OpenMenuRows,
+                         testing::Values(RowFillCase{"Open", false, true, true},
+                                         RowFillCase{"Hidden", false, false, false},
+                                         RowFillCase{"Combined", true, true, false}),
+                         [](const testing::TestParamInfo<RowFillCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
