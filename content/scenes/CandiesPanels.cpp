@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "content/CandyColors.h"
+#include "content/Theme.h"
 #include "content/scenes/MenuWidgets.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/RectTransform.h"
@@ -20,13 +20,16 @@ namespace {
 using engine::SceneObject;
 using engine::Vec2;
 using game::CandyIcon;
-using namespace menu_look;
+using namespace menu_layout;
+using theme::kInk;
 
-constexpr Vec2 kLeft{0.0f, 0.5f};
-constexpr Vec2 kRight{1.0f, 0.5f};
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTop{0.5f, 1.0f};
-constexpr Vec2 kBottom{0.5f, 0.0f};
+constexpr int kCandyTypes = 3;
+// A slot card, and one whose slot cannot be bought yet.
+constexpr engine::Color kCard = theme::kWhite;
+constexpr engine::Color kLockedCard = theme::Rgb(226, 216, 232);
+constexpr engine::Color kLockMark = theme::Rgb(150, 130, 165);
+constexpr float kLabelSize = theme::kBodyText;
+constexpr float kSmallSize = theme::kSmallText;
 
 // Slot rows: three cards down the panel.
 constexpr int kSlotRows = 3;
@@ -38,7 +41,7 @@ constexpr Vec2 kPriceButtonSize{290.0f, 124.0f};
 constexpr float kPriceButtonX = -175.0f;
 
 // The candy types: one line per map, one cell per type.
-constexpr int kMaps = game::GameController::kMapCount;
+constexpr int kMaps = theme::kMapCount;
 constexpr float kTypesHeadingY = -580.0f;
 constexpr float kFirstCellY = -667.0f;
 constexpr Vec2 kCellSize{310.0f, 74.0f};
@@ -47,15 +50,19 @@ constexpr Vec2 kCellIconSize{38.0f, 38.0f};
 constexpr Place kCellTagPlace{{0.5f, 1.0f}, {0.0f, -22.0f}, {310.0f, 44.0f}};
 constexpr float kCellTextSize = 26.0f;
 
+// The candies panel's body, for the groups that fill it.
+constexpr Place kWholeBody{
+    {0.5f, 0.5f}, {0.0f, 0.0f}, {kPanelWidth - 2.0f * theme::kGap, kFullPanelHeight - kTitleBand}};
 // The slots panel holds only the rows.
-constexpr float kSlotsPanelHeight = 130.0f + kSlotRows * kRowPitch + 30.0f;
+constexpr float kSlotsPanelHeight = kTitleBand + kSlotRows * kRowPitch + 10.0f;
 
 // Each candy type has its own outline; the map gives the colours.
 constexpr const char* kTypeOutlines[kCandyTypes] = {"circle", "capsule", "rounded"};
 
 CandyIcon IconOf(int map, int type) {
-  return {kTypeOutlines[type - 1],
-          kCandyColors[static_cast<std::size_t>(map - 1)][static_cast<std::size_t>(type - 1)]};
+  return {
+      kTypeOutlines[type - 1],
+      theme::kCandyColors[static_cast<std::size_t>(map - 1)][static_cast<std::size_t>(type - 1)]};
 }
 
 std::vector<CandyIcon> CandyIcons() {
@@ -67,7 +74,7 @@ std::vector<CandyIcon> CandyIcons() {
 }
 
 engine::Slider& MakeProgressBar(SceneObject& parent, const Place& place) {
-  engine::Slider& bar = MakeSlider(parent, "Bar", place, kBarTrack, kBarFill);
+  engine::Slider& bar = MakeSlider(parent, "Bar", place, theme::kTrack, theme::kMint);
   bar.object().SetActive(false);
   return bar;
 }
@@ -80,7 +87,7 @@ struct PriceButton {
 
 PriceButton MakePriceButton(SceneObject& parent, const std::string& name,
                             const std::string& wordKey, engine::Color color) {
-  engine::Button& button = MakeLocalizedButton(
+  engine::Button& button = MakeButton(
       parent, name, {kRight, {kPriceButtonX, 10.0f}, kPriceButtonSize}, color, wordKey, kSmallSize);
   SceneObject& face = button.object();
   if (auto* word = face.GetComponentInChildren<engine::Text>(true)) {
@@ -102,7 +109,7 @@ Place BarUnderButton() {
 
 SceneObject& MakeView(SceneObject& row, const char* name, engine::Color card) {
   SceneObject& view = MakeElement(row, name, {kCentre, {0.0f, 0.0f}, kRowSize});
-  MakeImage(view, "Card", {kCentre, {0.0f, 0.0f}, kRowSize}, card).SetSprite("rounded");
+  MakeRow(view, "Card", {kCentre, {0.0f, 0.0f}, kRowSize}, card);
   view.SetActive(false);
   return view;
 }
@@ -114,13 +121,13 @@ SceneObject& BuildUpgradeView(SceneObject& row, game::CandiesMenu& menu, int slo
   engine::Image& candy = MakeImage(view, "Candy", {kLeft, {100.0f, 0.0f}, kRowIconSize}, kCard);
   game::ShowCandyIcon(candy, upgrade.candyIcons.front());
   upgrade.candyImage = &candy;
-  MakeLocalizedLabel(view, "Name", {kLeft, {390.0f, 36.0f}, {380.0f, 54.0f}}, "Menus.CandySlot",
-                     kLabelSize)
+  MakeText(view, "Name", {kLeft, {390.0f, 36.0f}, {380.0f, 54.0f}}, "Menu.CandySlot", kLabelSize,
+           kInk)
       .SetBold(true);
   upgrade.levelText =
       &MakeLabel(view, "Level", {kLeft, {390.0f, -30.0f}, {380.0f, 60.0f}}, "1/1", 48.0f, kInk);
-  PriceButton buy =
-      MakePriceButton(view, "CandySlotUpgrade" + std::to_string(slot), "Menus.Upgrade", kMint);
+  PriceButton buy = MakePriceButton(view, "CandySlotUpgrade" + std::to_string(slot),
+                                    "Buttons.Upgrade", theme::kMint);
   upgrade.button = &buy.button;
   upgrade.amountText = &buy.price;
   upgrade.slider = &MakeProgressBar(view, BarUnderButton());
@@ -134,13 +141,13 @@ SceneObject& BuildUpgradeView(SceneObject& row, game::CandiesMenu& menu, int slo
 SceneObject& BuildAddSlotView(SceneObject& row, game::CandiesMenu& menu, int slot) {
   SceneObject& view = MakeView(row, "AddSlot", kCard);
   auto& addSlot = view.AddComponent<game::CandiesUIAddSlotObject>();
-  MakeImage(view, "Plus", {kLeft, {100.0f, 0.0f}, kRowIconSize}, kLemon).SetSprite("circle");
+  MakeImage(view, "Plus", {kLeft, {100.0f, 0.0f}, kRowIconSize}, theme::kLemon).SetSprite("circle");
   MakeLabel(view, "PlusSign", {kLeft, {100.0f, 4.0f}, kRowIconSize}, "+", 84.0f, kInk)
       .SetBold(true);
-  MakeLocalizedLabel(view, "Name", {kLeft, {390.0f, 0.0f}, {380.0f, 70.0f}}, "Menus.NewSlot", 48.0f)
+  MakeText(view, "Name", {kLeft, {390.0f, 0.0f}, {380.0f, 70.0f}}, "Menu.NewSlot", 48.0f, kInk)
       .SetBold(true);
   PriceButton buy =
-      MakePriceButton(view, "CandySlotBuy" + std::to_string(slot), "Menus.Buy", kLemon);
+      MakePriceButton(view, "CandySlotBuy" + std::to_string(slot), "Menu.Buy", theme::kLemon);
   addSlot.button = &buy.button;
   addSlot.amountText = &buy.price;
   addSlot.slider = &MakeProgressBar(view, BarUnderButton());
@@ -153,11 +160,11 @@ SceneObject& BuildAddSlotView(SceneObject& row, game::CandiesMenu& menu, int slo
 
 SceneObject& BuildLockedView(SceneObject& row) {
   SceneObject& view = MakeView(row, "Locked", kLockedCard);
-  MakeImage(view, "Lock", {kLeft, {100.0f, 0.0f}, kRowIconSize}, kShade).SetSprite("circle");
+  MakeImage(view, "Lock", {kLeft, {100.0f, 0.0f}, kRowIconSize}, kLockMark).SetSprite("circle");
   MakeLabel(view, "LockSign", {kLeft, {100.0f, 2.0f}, kRowIconSize}, "?", 72.0f, kCard)
       .SetBold(true);
-  MakeLocalizedLabel(view, "Hint", {kLeft, {520.0f, 0.0f}, {700.0f, 70.0f}}, "Menus.SlotLocked",
-                     kLabelSize);
+  MakeText(view, "Hint", {kLeft, {520.0f, 0.0f}, {700.0f, 70.0f}}, "Menu.SlotLocked", kLabelSize,
+           kInk);
   return view;
 }
 
@@ -217,11 +224,10 @@ void BuildUnlockCell(SceneObject& grid, game::CandiesMenu& menu, int map, int ty
 }
 
 void BuildCandyTypes(SceneObject& content, game::CandiesMenu& menu) {
-  MakeLocalizedLabel(content, "TypesHeading", {kTop, {0.0f, kTypesHeadingY}, {900.0f, 64.0f}},
-                     "Menus.CandyTypes", 48.0f)
+  MakeText(content, "TypesHeading", {kTop, {0.0f, kTypesHeadingY}, {900.0f, 64.0f}},
+           "Menu.CandyTypes", 48.0f, kInk)
       .SetBold(true);
-  SceneObject& grid = MakeElement(
-      content, "CandyTypes", {kCentre, {0.0f, 0.0f}, {kPanelWidth, kFullPanelHeight - 130.0f}});
+  SceneObject& grid = MakeElement(content, "CandyTypes", kWholeBody);
   for (int map = 1; map <= kMaps; ++map) {
     for (int type = 1; type <= kCandyTypes; ++type) BuildUnlockCell(grid, menu, map, type);
   }
@@ -236,19 +242,18 @@ game::CandiesMenu& AddMenu(SceneObject& panel, game::Fabric& line) {
 }  // namespace
 
 CandiesPanels BuildCandiesPanels(SceneObject& canvas, game::Fabric& line) {
-  MenuPanel candies = MakeMenuPanel(canvas, "CandiesPanel", "Menus.Candies");
+  MenuPanel candies = MakeMenuPanel(canvas, "CandiesPanel", "Menu.Candies", theme::kPink);
   candies.root.SetTag(std::string(game::CandiesMenu::kTag));
   game::CandiesMenu& candiesMenu = AddMenu(candies.root, line);
-  SceneObject& rows =
-      MakeElement(candies.content, "SlotRows",
-                  {kCentre, {0.0f, 0.0f}, {kPanelWidth, kFullPanelHeight - 130.0f}});
+  SceneObject& rows = MakeElement(candies.body, "SlotRows", kWholeBody);
   BuildSlotRows(rows, candiesMenu);
   line.candiesUIMenu = &rows;
-  BuildCandyTypes(candies.content, candiesMenu);
+  BuildCandyTypes(candies.body, candiesMenu);
 
-  MenuPanel slots = MakeMenuPanel(canvas, "SlotsPanel", "Menus.CandySlots", kSlotsPanelHeight);
+  MenuPanel slots =
+      MakeMenuPanel(canvas, "SlotsPanel", "Menu.CandySlots", theme::kSky, kSlotsPanelHeight);
   game::CandiesMenu& slotsMenu = AddMenu(slots.root, line);
-  BuildSlotRows(slots.content, slotsMenu);
+  BuildSlotRows(slots.body, slotsMenu);
   return {candies.root, slots.root};
 }
 

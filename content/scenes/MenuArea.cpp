@@ -9,6 +9,7 @@
 #include "content/scenes/SettingsPanel.h"
 #include "engine/Engine.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/RectTransform.h"
 #include "game/UI/BottomMenu.h"
 #include "game/UI/WaveAnim.h"
 #include "game/core/Config/ConfigLoader.h"
@@ -20,15 +21,15 @@ namespace {
 using engine::SceneObject;
 using engine::Vec2;
 using game::UIManager;
-using namespace menu_look;
-
-constexpr Vec2 kBottom{0.5f, 0.0f};
-constexpr Vec2 kCentre{0.5f, 0.5f};
+using namespace menu_layout;
 
 constexpr Vec2 kBarSize{kCanvasSize.x, kMenuBarHeight};
-constexpr Vec2 kMenuButtonSize{204.0f, 140.0f};
-constexpr float kMenuButtonPitch = 216.0f;
-constexpr float kMenuCaptionSize = 34.0f;
+constexpr Vec2 kMenuButtonSize{204.0f, 150.0f};
+constexpr float kMenuButtonPitch = 214.0f;
+// Each menu button shows its icon above its caption.
+constexpr Place kMenuIconPlace{kCentre, {0.0f, 30.0f}, {66.0f, 66.0f}};
+constexpr Place kMenuCaptionPlace{kCentre, {0.0f, -40.0f}, {188.0f, 50.0f}};
+constexpr float kMenuCaptionSize = 30.0f;
 // Above the canvas of the labels, bars and upgrade buttons.
 constexpr int kMenusSortOrder = 1;
 
@@ -36,17 +37,32 @@ struct MenuButton {
   const char* name;
   const char* key;
   engine::Color color;
+  Icon icon;
   void (UIManager::*click)();
 };
 
 // Left to right. The fifth opens the challenges, or the hourly tasks when they are on.
 constexpr std::array<MenuButton, 5> kMenuButtons{{
-    {"CandiesButton", "Menus.Candies", kPink, &UIManager::CandiesMenuClick},
-    {"UpgradesButton", "Menus.Upgrades", kSky, &UIManager::SlotsMenuClick},
-    {"FactoriesButton", "Menus.Factories", kGrape, &UIManager::FactoriesMenuClick},
-    {"ShopButton", "Menus.Shop", kLemon, &UIManager::ShopMenuClick},
-    {"TaskOrChaButton", "Menus.Challenges", kMint, &UIManager::TaskOrChaClick},
+    {"CandiesButton", "Menu.Candies", theme::kPink, Icon::Candy, &UIManager::CandiesMenuClick},
+    {"UpgradesButton", "Menu.Upgrades", theme::kSky, Icon::Upgrade, &UIManager::SlotsMenuClick},
+    {"FactoriesButton", "Menu.Factories", theme::kGrape, Icon::Factory,
+     &UIManager::FactoriesMenuClick},
+    {"ShopButton", "Menu.Shop", theme::kLemon, Icon::Star, &UIManager::ShopMenuClick},
+    {"TaskOrChaButton", "Menu.Challenges", theme::kMint, Icon::Check, &UIManager::TaskOrChaClick},
 }};
+
+engine::Button& MakeMenuButton(SceneObject& menu, const MenuButton& layout, const std::string& key,
+                               float x) {
+  engine::Button& button = MakeButton(menu, layout.name, {kCentre, {x, 0.0f}, kMenuButtonSize},
+                                      layout.color, key, kMenuCaptionSize);
+  if (engine::Text* caption = button.object().GetComponentInChildren<engine::Text>(true)) {
+    auto* rect = caption->object().GetComponent<engine::RectTransform>();
+    rect->SetAnchoredPosition(kMenuCaptionPlace.position);
+    rect->SetSizeDelta(kMenuCaptionPlace.size);
+  }
+  MakeIcon(button.object(), "Icon", kMenuIconPlace, layout.icon);
+  return button;
+}
 
 float MenuButtonX(int index) {
   return kMenuButtonPitch * static_cast<float>(index - 2);
@@ -58,10 +74,8 @@ std::array<SceneObject*, 5> BuildMenuButtons(SceneObject& menu, UIManager& manag
   std::array<SceneObject*, 5> buttons{};
   for (int i = 0; i < static_cast<int>(kMenuButtons.size()); ++i) {
     const MenuButton& layout = kMenuButtons[static_cast<std::size_t>(i)];
-    std::string key = (i == 4 && hourlyTasks) ? "Menus.Tasks" : layout.key;
-    engine::Button& button =
-        MakeLocalizedButton(menu, layout.name, {kCentre, {MenuButtonX(i), 0.0f}, kMenuButtonSize},
-                            layout.color, key, kMenuCaptionSize);
+    std::string key = (i == 4 && hourlyTasks) ? "Menu.Tasks" : layout.key;
+    engine::Button& button = MakeMenuButton(menu, layout, key, MenuButtonX(i));
     auto click = layout.click;
     OnClick(button, [owner, click] {
       if (UIManager* target = owner.get()) (target->*click)();
@@ -73,8 +87,10 @@ std::array<SceneObject*, 5> BuildMenuButtons(SceneObject& menu, UIManager& manag
 
 void BuildBottomMenu(SceneObject& canvas, game::GameController& controller, UIManager& manager) {
   // The strip stays full width; the buttons above it scale with the screen's shape.
-  MakeImage(canvas, "BottomMenuBack", {kBottom, {0.0f, kBannerStrip + kBarSize.y * 0.5f}, kBarSize},
-            kPanel, true);
+  MakeImage(canvas, "BottomMenuBack",
+            {kBottom, {0.0f, kBannerStrip + kBarSize.y * 0.5f}, {kBarSize.x + 40.0f, kBarSize.y}},
+            theme::kMenuBar, true)
+      .SetShading(theme::kPanelLight);
   SceneObject& menu = MakeElement(canvas, "BottomMenu",
                                   {kBottom, {0.0f, kBannerStrip + kBarSize.y * 0.5f}, kBarSize});
   manager.bottomMenu = &menu;
@@ -86,12 +102,11 @@ void BuildBottomMenu(SceneObject& canvas, game::GameController& controller, UIMa
   buttons[3]->SetActive(false);
   manager.shopButton = buttons[3];
 
-  engine::Button& combine =
-      MakeLocalizedButton(menu, "CombineUpgradeButton",
-                          {kCentre,
-                           {(MenuButtonX(0) + MenuButtonX(1)) * 0.5f, 0.0f},
-                           {kMenuButtonPitch + kMenuButtonSize.x, kMenuButtonSize.y}},
-                          kLemon, "Menus.Upgrade", kMenuCaptionSize);
+  engine::Button& combine = MakeButton(menu, "CombineUpgradeButton",
+                                       {kCentre,
+                                        {(MenuButtonX(0) + MenuButtonX(1)) * 0.5f, 0.0f},
+                                        {kMenuButtonPitch + kMenuButtonSize.x, kMenuButtonSize.y}},
+                                       theme::kLemon, "Buttons.Upgrade", theme::kButtonText);
   combine.object().SetActive(false);
   controller.combineUpgradeButton = &combine.object();
 

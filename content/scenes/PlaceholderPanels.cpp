@@ -5,19 +5,19 @@
 namespace content {
 
 engine::SceneObject& BuildChallengesPanel(engine::SceneObject& canvas) {
-  return MakeMenuPanel(canvas, "ChallengesPanel", "Menus.Challenges").root;
+  return MakeMenuPanel(canvas, "ChallengesPanel", "Menu.Challenges", theme::kMint).root;
 }
 
 engine::SceneObject& BuildShopPanel(engine::SceneObject& canvas) {
-  return MakeMenuPanel(canvas, "ShopPanel", "Menus.Shop").root;
+  return MakeMenuPanel(canvas, "ShopPanel", "Menu.Shop", theme::kLemon).root;
 }
 
 engine::SceneObject& BuildFactoriesPanel(engine::SceneObject& canvas) {
-  return MakeMenuPanel(canvas, "FactoriesPanel", "Menus.Factories").root;
+  return MakeMenuPanel(canvas, "FactoriesPanel", "Menu.Factories", theme::kGrape).root;
 }
 
 engine::SceneObject& BuildTasksPanel(engine::SceneObject& canvas) {
-  return MakeMenuPanel(canvas, "TasksPanel", "Menus.Tasks").root;
+  return MakeMenuPanel(canvas, "TasksPanel", "Menu.Tasks", theme::kOrange).root;
 }
 
 }  // namespace content

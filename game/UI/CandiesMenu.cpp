@@ -64,12 +64,12 @@ void CandiesMenu::SetActives() {
     std::string slot = StrWithMapID(StrWithMapID("Candy_Type", map), i);
     types[i] = StoredType(slot);
     upgradePrices[i] =
-        ReadStoredPrice(StrWithMapID(StrWithMapID("Candy_Amount", map), i), kMissingUpgradePrice);
+        ReadStoredAmount(StrWithMapID(StrWithMapID("Candy_Amount", map), i), kMissingUpgradePrice);
   }
   const double secondSlot =
-      ReadStoredPrice(StrWithMapID(StrWithMapID("Slot_Amount", map), 1), kMissingSlotPrice);
+      ReadStoredAmount(StrWithMapID(StrWithMapID("Slot_Amount", map), 1), kMissingSlotPrice);
   const double thirdSlot =
-      ReadStoredPrice(StrWithMapID(StrWithMapID("Slot_Amount", map), 2), kMissingSlotPrice);
+      ReadStoredAmount(StrWithMapID(StrWithMapID("Slot_Amount", map), 2), kMissingSlotPrice);
 
   switch (count) {
     case 1:

@@ -49,7 +49,7 @@ void CandiesUnlockObject::ReadPrice() {
   const GameController* controller = GameController::instance.get();
   if (controller == nullptr || controller->mapID != mapID) return;
   std::string key = StrWithMapID(StrWithMapID("Candy_Unlock", mapID), _level);
-  _upgradeAmount = ReadStoredPrice(key, AmountManager::DefaultAmount(key));
+  _upgradeAmount = ReadStoredAmount(key, AmountManager::DefaultAmount(key));
   priceText_ = CurrencyManager::CountToStr(_upgradeAmount);
 }
 

@@ -35,12 +35,12 @@ double ReadStoredDouble(std::string_view key, double defaultValue) {
   return defaultValue;
 }
 
-double ReadStoredPrice(std::string_view key, double defaultValue) {
-  double price = ReadStoredDouble(key, defaultValue);
-  if (std::isfinite(price) && price >= 0.0) return price;
+double ReadStoredAmount(std::string_view key, double defaultValue) {
+  double value = ReadStoredDouble(key, defaultValue);
+  if (std::isfinite(value) && value >= 0.0) return value;
   engine::GetLog().WarningOnce(
-      key, fmt::format("The stored price {} is not a price ({}); using {}", key,
-                       engine::FormatG17(price), engine::FormatG17(defaultValue)));
+      key, fmt::format("The stored amount {} is {}; using {}", key, engine::FormatG17(value),
+                       engine::FormatG17(defaultValue)));
   return defaultValue;
 }
 

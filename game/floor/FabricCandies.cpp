@@ -82,11 +82,11 @@ void SaveAndRefresh() {
 // Prices.
 
 double Fabric::SlotPrice(int slotCount) const {
-  return ReadStoredPrice(SlotKey("Slot_Amount", slotCount), kMissingPrice);
+  return ReadStoredAmount(SlotKey("Slot_Amount", slotCount), kMissingPrice);
 }
 
 double Fabric::CandyUpgradePrice(int candyNo) const {
-  return ReadStoredPrice(SlotKey("Candy_Amount", candyNo), kMissingPrice);
+  return ReadStoredAmount(SlotKey("Candy_Amount", candyNo), kMissingPrice);
 }
 
 bool Fabric::CanAddCandy() const {
@@ -168,7 +168,7 @@ void Fabric::IncreaseCandyLevel() {
   SendCandyEvent("CandyUnlock", fmt::format("CandyUnlock_Map{}_Candy{}", MapID(), u),
                  {{"Candy", u}});
   const std::string priceKey = SlotKey("Candy_Unlock", u);
-  Pay(ReadStoredPrice(priceKey, AmountManager::DefaultAmount(priceKey)));
+  Pay(ReadStoredAmount(priceKey, AmountManager::DefaultAmount(priceKey)));
   engine::GetStore().SetInt(StrWithMapID("CandyLevel", MapID()), u);
   if (GameController* controller = Controller()) controller->SetCandyLevel(u);
   SaveAndRefresh();

@@ -20,8 +20,8 @@
 
 namespace {
 
-const std::vector<std::string> kPanels{"CandiesPanel",  "SlotsPanel", "ChallengesPanel",
-                                       "ShopPanel",     "FactoriesPanel", "TasksPanel",
+const std::vector<std::string> kPanels{"CandiesPanel", "SlotsPanel",     "ChallengesPanel",
+                                       "ShopPanel",    "FactoriesPanel", "TasksPanel",
                                        "SettingsPanel"};
 const std::vector<std::string> kMenuButtons{"CandiesButton", "UpgradesButton", "FactoriesButton",
                                             "ShopButton", "TaskOrChaButton"};
@@ -66,7 +66,7 @@ TEST(MenusLayout, EveryPanelOpensAboveTheBottomMenuWhichStaysPressable) {
     game.test->Step();
     std::optional<engine::Rect> back = engine::RectTransform::CanvasRectOf(root);
     ASSERT_TRUE(back.has_value());
-    EXPECT_GE(back->min.y, content::menu_look::kMenuTop);
+    EXPECT_GE(back->min.y, content::menu_layout::kMenuTop);
     EXPECT_LE(back->max.y, content::kCanvasSize.y);
     EXPECT_GE(back->min.x, 0.0f);
     EXPECT_LE(back->max.x, content::kCanvasSize.x);

@@ -9,10 +9,8 @@ namespace {
 
 class Database {
  public:
-  // Read-write, so that the journal of a game killed mid-write is rolled back as the game's
-  // next start would do; a read-only connection refuses such a file.
   explicit Database(const std::filesystem::path& file) {
-    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
       std::string message = sqlite3_errmsg(db_);
       sqlite3_close(db_);
       throw std::runtime_error("cannot open " + file.string() + ": " + message);
@@ -36,14 +34,18 @@ std::optional<std::map<std::string, SavedEntry>> ReadSaveFile(const std::filesys
   if (!std::filesystem::exists(file)) return std::nullopt;
   Database db(file);
   sqlite3_stmt* statement = nullptr;
-  std::map<std::string, SavedEntry> entries;
+  // A game killed while it made the file leaves a database without the table yet: no entries.
+  sqlite3_prepare_v2(db.get(),
+                     "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'entries'", -1,
+                     &statement, nullptr);
+  bool hasTable = sqlite3_step(statement) == SQLITE_ROW;
+  sqlite3_finalize(statement);
+  if (!hasTable) return std::map<std::string, SavedEntry>{};
   if (sqlite3_prepare_v2(db.get(), "SELECT key, kind, value FROM entries", -1, &statement,
                          nullptr) != SQLITE_OK) {
-    // A game killed between creating the file and its table leaves a save with no entries.
-    std::string message = sqlite3_errmsg(db.get());
-    if (message.starts_with("no such table")) return entries;
-    throw std::runtime_error(message);
+    throw std::runtime_error(sqlite3_errmsg(db.get()));
   }
+  std::map<std::string, SavedEntry> entries;
   while (sqlite3_step(statement) == SQLITE_ROW) {
     entries[ColumnText(statement, 0)] = {ColumnText(statement, 1), ColumnText(statement, 2)};
   }
