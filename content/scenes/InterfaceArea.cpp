@@ -33,18 +33,17 @@ void BuildTopBar(SceneObject& canvas, game::GameController& controller) {
 }
 
 // A bar's icon on its left and its label above its track.
-void BuildBarCaption(SceneObject& canvas, const char* name, Place bar, Icon icon, const char* key) {
+void BuildBarCaption(SceneObject& canvas, const char* name, Place bar, Icon icon,
+                     const char* key) {
   const float side = 84.0f;
   MakeIcon(canvas, std::string(name) + "Icon",
-           {bar.anchor,
-            {bar.position.x - bar.size.x * 0.5f - side * 0.4f, bar.position.y},
+           {bar.anchor, {bar.position.x - bar.size.x * 0.5f - side * 0.4f, bar.position.y},
             {side, side}},
            icon);
-  engine::Text& label = MakeText(canvas, std::string(name) + "Label",
-                                 {bar.anchor,
-                                  {bar.position.x, bar.position.y + bar.size.y * 0.5f + 24.0f},
-                                  {bar.size.x, 40.0f}},
-                                 key, kSmallText, kInk);
+  engine::Text& label = MakeText(
+      canvas, std::string(name) + "Label",
+      {bar.anchor, {bar.position.x, bar.position.y + bar.size.y * 0.5f + 24.0f}, {bar.size.x, 40.0f}},
+      key, kSmallText, kInk);
   label.SetBold(true);
 }
 
@@ -73,8 +72,8 @@ void BuildBars(SceneObject& canvas, game::GameController& controller) {
   engine::Image& banner =
       MakeImage(canvas, "SpeedUpHint", {kTop, {0.0f, -760.0f}, {860.0f, 120.0f}}, kBanner);
   banner.SetSprite("capsule");
-  banner.SetShading(
-      {0.5f, 7.0f, {1.0f, 1.0f, 1.0f, 0.9f}, {0.0f, -10.0f}, 8.0f, {0.1f, 0.0f, 0.15f, 0.35f}});
+  banner.SetShading({0.5f, 7.0f, {1.0f, 1.0f, 1.0f, 0.9f}, {0.0f, -10.0f}, 8.0f,
+                     {0.1f, 0.0f, 0.15f, 0.35f}});
   MakeText(banner.object(), "Text", {kCentre, {}, {800.0f, 100.0f}}, "UI.SpeedUpHint", 50.0f,
            kInkOnDark)
       .SetBold(true);
@@ -88,20 +87,17 @@ void BuildProgressPanel(SceneObject& canvas, game::GameController& controller) {
   SceneObject& panel =
       Hidden(MakeElement(canvas, "ProgressPanel", {kTop, {0.0f, -580.0f}, {900.0f, 170.0f}}));
   MakePanel(panel, "Back", {kCentre, {0.0f, 0.0f}, {900.0f, 170.0f}});
-  controller.nextCandyText =
-      &MakeText(panel, "NextCandyText", {kTop, {-150.0f, -35.0f}, {560.0f, 56.0f}}, "UI.NextCandy",
-                40.0f, kInk);
+  controller.nextCandyText = &MakeText(panel, "NextCandyText", {kTop, {-150.0f, -35.0f}, {560.0f, 56.0f}},
+                                       "UI.NextCandy", 40.0f, kInk);
   controller.candyNeedText = &MakeLabel(
       panel, "CandyNeedText", {kTop, {-150.0f, -90.0f}, {560.0f, 56.0f}}, "", 44.0f, kInk);
   controller.candyNeedSlider = &MakeSlider(
       panel, "CandyNeedSlider", {kBottom, {-150.0f, 28.0f}, {560.0f, 26.0f}}, kTrack, kMint);
-  engine::Button& changeCandy =
-      MakeButton(panel, "ChangeCandyButton", {kCentre, {300.0f, 0.0f}, {240.0f, 120.0f}}, kMint,
-                 "Buttons.Unlock");
+  engine::Button& changeCandy = MakeButton(
+      panel, "ChangeCandyButton", {kCentre, {300.0f, 0.0f}, {240.0f, 120.0f}}, kMint, "Buttons.Unlock");
   controller.changeCandyButton = &Hidden(changeCandy.object());
-  engine::Button& changeMap =
-      MakeButton(panel, "ChangeMapButton", {kCentre, {300.0f, 0.0f}, {240.0f, 120.0f}}, kLemon,
-                 "Buttons.Open");
+  engine::Button& changeMap = MakeButton(
+      panel, "ChangeMapButton", {kCentre, {300.0f, 0.0f}, {240.0f, 120.0f}}, kLemon, "Buttons.Open");
   controller.changeMapButton = &Hidden(changeMap.object());
   controller.candyArrow =
       &MakeHintArrow(panel, "CandyArrow", {kCentre, {300.0f, 110.0f}, {90.0f, 90.0f}});
@@ -130,9 +126,8 @@ void BuildOfferObjects(SceneObject& canvas, game::GameController& controller) {
   auto hiddenBadge = [&](const char* name, Place place, const char* symbol, Color color) {
     return &Hidden(*MakeBadge(canvas, name, place, symbol, color).object().parent());
   };
-  controller.autoSellButton =
-      hiddenButton("AutoSellButton", {kTopRight, {-150.0f, -560.0f}, {240.0f, 110.0f}}, kLemon,
-                   "Buttons.AutoSell");
+  controller.autoSellButton = hiddenButton(
+      "AutoSellButton", {kTopRight, {-150.0f, -560.0f}, {240.0f, 110.0f}}, kLemon, "Buttons.AutoSell");
   controller.autoSellActiveText = hiddenLabel(
       "AutoSellActiveText", {kTopRight, {-150.0f, -560.0f}, {240.0f, 60.0f}}, "UI.AutoSellOn");
   controller.autoTapActiveObj =

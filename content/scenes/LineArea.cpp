@@ -145,8 +145,7 @@ CandyLooks MakeCandyLooks() {
   for (int map = 0; map < kMaps; ++map) {
     for (int level = 0; level < kCandyLevels; ++level) {
       looks.byMap[map][level] =
-          MakePatterned(theme::kCandyColors[map][level], kCandyPatterns[level],
-                        theme::kCandyPattern, 0.35f, theme::kSoftSolid);
+          MakePatterned(theme::kCandyColors[map][level], kCandyPatterns[level], theme::kCandyPattern, 0.35f, theme::kSoftSolid);
     }
   }
   return looks;
@@ -207,10 +206,11 @@ void BuildBelt(engine::Scene& scene, game::Fabric& line) {
   // round, the surface runs towards the blade with the candy.
   SceneObject& surface = belt.AddChild("Surface");
   surface.transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
-  line.bantMR = &AddShape(surface, ShapeKind::RoundedBox, kBeltSize,
-                          MakePatterned(theme::kBelt, PatternKind::Stripes, theme::kBeltStripes,
-                                        kBeltStripeRepeat, theme::kLit),
-                          0.2f);
+  line.bantMR = &AddShape(
+      surface, ShapeKind::RoundedBox, kBeltSize,
+      MakePatterned(theme::kBelt, PatternKind::Stripes, theme::kBeltStripes, kBeltStripeRepeat,
+                    theme::kLit),
+      0.2f);
   MaterialPtr rail = MakeMaterial(theme::kRail, PatternKind::None, theme::kSolid);
   float railY = kBeltSize.y * 0.5f;
   MakeShape(belt, "RailTop", {0.0f, railY, -0.05f}, ShapeKind::RoundedBox,
@@ -257,20 +257,20 @@ SceneObject& BuildBox(SceneObject& queue, int index, const std::vector<game::Box
         ShapeKind::RoundedBox, {kWallThickness + 0.04f, kBoxSize.y}, outside, 0.05f));
   }
 
-  SceneObject& paper = MakeShape(
-      root, "Paper", {0.0f, frontY, -kBoxDepth - 0.05f}, ShapeKind::RoundedBox, {0.95f, 0.36f},
-      MakeMaterial(theme::kPaper, PatternKind::None, theme::kSoftSolid), 0.08f);
+  SceneObject& paper =
+      MakeShape(root, "Paper", {0.0f, frontY, -kBoxDepth - 0.05f}, ShapeKind::RoundedBox,
+                {0.95f, 0.36f}, MakeMaterial(theme::kPaper, PatternKind::None, theme::kSoftSolid), 0.08f);
   box.paper = &paper;
   box.boxNumber = &MakeWorldLabel(paper, "Number", {0.0f, 0.0f, -0.05f}, "#1", 0.28f, theme::kInk);
 
-  SceneObject& bonusMark = Hidden(
-      MakeShape(root, "SellText", {0.62f, 0.42f, -kBoxDepth - 0.1f}, ShapeKind::Circle,
-                {0.5f, 0.5f}, MakeMaterial(theme::kBonusMark, PatternKind::None, theme::kSolid)));
+  SceneObject& bonusMark =
+      Hidden(MakeShape(root, "SellText", {0.62f, 0.42f, -kBoxDepth - 0.1f}, ShapeKind::Circle,
+                       {0.5f, 0.5f}, MakeMaterial(theme::kBonusMark, PatternKind::None, theme::kSolid)));
   MakeWorldLabel(bonusMark, "Label", {0.0f, 0.0f, -0.05f}, "x2", 0.26f, Color::White());
   box.sellText = &bonusMark;
-  SceneObject& platMark = Hidden(MakeShape(
-      root, "PlatText", {0.0f, frontY, -kBoxDepth - 0.1f}, ShapeKind::RoundedBox, {0.95f, 0.36f},
-      MakeMaterial(theme::kPlatinum, PatternKind::None, theme::kSolid), 0.08f));
+  SceneObject& platMark =
+      Hidden(MakeShape(root, "PlatText", {0.0f, frontY, -kBoxDepth - 0.1f}, ShapeKind::RoundedBox,
+                       {0.95f, 0.36f}, MakeMaterial(theme::kPlatinum, PatternKind::None, theme::kSolid), 0.08f));
   MakeWorldLabel(platMark, "Label", {0.0f, 0.0f, -0.05f}, "x5", 0.28f, Color::White());
   box.platText = &platMark;
 
@@ -295,10 +295,8 @@ void BuildBoxes(engine::Scene& scene, game::Fabric& line) {
     mats.push_back({map + 1, MakeMaterial(Shade(outside, kInsideShade)),
                     MakeMaterial(outside, PatternKind::None, theme::kSolid)});
   }
-  MaterialPtr bonus = MakePatterned(theme::kBonus, PatternKind::Stripes, {1.0f, 1.0f, 1.0f, 0.3f},
-                                    0.5f, theme::kLit);
-  MaterialPtr plat = MakePatterned(theme::kPlatinumBox, PatternKind::Dots, {1.0f, 1.0f, 1.0f, 0.6f},
-                                   0.5f, theme::kLit);
+  MaterialPtr bonus = MakePatterned(theme::kBonus, PatternKind::Stripes, {1.0f, 1.0f, 1.0f, 0.3f}, 0.5f, theme::kLit);
+  MaterialPtr plat = MakePatterned(theme::kPlatinumBox, PatternKind::Dots, {1.0f, 1.0f, 1.0f, 0.6f}, 0.5f, theme::kLit);
 
   SceneObject& queue = scene.CreateObject("BoxQueue");
   queue.transform().SetPosition(kQueueOrigin);
@@ -307,9 +305,8 @@ void BuildBoxes(engine::Scene& scene, game::Fabric& line) {
 
   SceneObject& station = scene.CreateObject("LidStation");
   station.transform().SetPosition(kLidStation);
-  SceneObject& lid =
-      MakeShape(station, "BoxCloser", {0.0f, kLidRestY, 0.0f}, ShapeKind::RoundedBox, kLidSize,
-                MakeMaterial(theme::kLid, PatternKind::None, theme::kSolid), 0.1f);
+  SceneObject& lid = MakeShape(station, "BoxCloser", {0.0f, kLidRestY, 0.0f}, ShapeKind::RoundedBox,
+                               kLidSize, MakeMaterial(theme::kLid, PatternKind::None, theme::kSolid), 0.1f);
   MakeShape(lid, "Tape", {0.0f, 0.0f, -0.01f}, ShapeKind::Box, {0.4f, kLidSize.y},
             MakeMaterial(theme::kTape));
   // The press rod the lid hangs from, so it reads as the box closer over the front box.
@@ -318,12 +315,12 @@ void BuildBoxes(engine::Scene& scene, game::Fabric& line) {
             0.05f);
   line.boxCloser = &lid;
 
-  SceneObject& closed = Hidden(MakeShape(
-      line.object(), "ClosedBox", {kQueueOrigin.x, kQueueOrigin.y, 0.0f}, ShapeKind::RoundedBox,
-      kBoxSize, MakeMaterial(theme::kKraft, PatternKind::None, theme::kSolid), 0.1f));
+  SceneObject& closed =
+      Hidden(MakeShape(line.object(), "ClosedBox", {kQueueOrigin.x, kQueueOrigin.y, 0.0f},
+                       ShapeKind::RoundedBox, kBoxSize,
+                       MakeMaterial(theme::kKraft, PatternKind::None, theme::kSolid), 0.1f));
   MakeShape(closed, "Lid", {0.0f, kBoxSize.y * 0.5f - 0.08f, -0.01f}, ShapeKind::RoundedBox,
-            {kBoxSize.x + 0.1f, 0.2f}, MakeMaterial(theme::kLid, PatternKind::None, theme::kSolid),
-            0.08f);
+            {kBoxSize.x + 0.1f, 0.2f}, MakeMaterial(theme::kLid, PatternKind::None, theme::kSolid), 0.08f);
   MakeShape(closed, "Tape", {0.0f, 0.0f, -0.02f}, ShapeKind::Box, {0.4f, kBoxSize.y},
             MakeMaterial(theme::kTape));
   line.closedBox = &closed;
@@ -349,8 +346,8 @@ SceneObject& BuildSwingBlade(SceneObject& blades) {
   auto& knife = AddKnife(model, game::KnifeType::Swing, "BladeSwing");
   SceneObject& arm = model.AddChild("LaserBase");
   MakeShape(arm, "Arm", {kSwingArmLength * 0.5f, 0.0f, 0.0f}, ShapeKind::RoundedBox,
-            {kSwingArmLength, 0.12f},
-            MakeMaterial(theme::kMachine, PatternKind::None, theme::kSolid), 0.06f);
+            {kSwingArmLength, 0.12f}, MakeMaterial(theme::kMachine, PatternKind::None, theme::kSolid),
+            0.06f);
   MakeShape(arm, "Hub", {0.0f, 0.0f, -0.01f}, ShapeKind::Circle, {0.36f, 0.36f},
             MakeMaterial(theme::kSteelEdge));
   // A cleaver hanging from the arm's end: a broad steel face, a bright edge at the cut, rivets.
@@ -392,9 +389,7 @@ SceneObject& BuildSlideBlade(SceneObject& blades) {
   SceneObject& guillotine = model.AddChild("LaserBase");
   guillotine.transform().SetLocalPosition({0.0f, 0.0f, kSlideRest});
   MakeShape(guillotine, "Blade", {}, ShapeKind::RoundedBox, {0.34f, 1.5f},
-            MakePatterned(theme::kSteel, PatternKind::Stripes, {1.0f, 1.0f, 1.0f, 0.35f}, 0.2f,
-                          theme::kSolid),
-            0.05f);
+            MakePatterned(theme::kSteel, PatternKind::Stripes, {1.0f, 1.0f, 1.0f, 0.35f}, 0.2f, theme::kSolid), 0.05f);
   MakeShape(guillotine, "Weight", {0.0f, 0.0f, 0.9f}, ShapeKind::RoundedBox, {0.6f, 0.3f},
             MakeMaterial(theme::kMachine), 0.08f);
   knife.laserBase = &guillotine;
@@ -418,11 +413,9 @@ void BuildLabelsAndPopups(game::Fabric& line) {
       &MakeWorldLabel(self, "LimitText", kLimitTextPlace, "0/10", 0.28f, theme::kInkOnDark);
   MakeShape(line.limitText->object(), "Tag", {0.0f, 0.0f, 0.01f}, ShapeKind::Capsule, {1.0f, 0.36f},
             MakeMaterial(theme::kInk, PatternKind::None, theme::kSoftSolid));
-  line.incomeValue =
-      &MakeWorldLabel(self, "IncomeValue", kIncomePlace, "$0.00/s", 0.36f, theme::kInk);
-  line.fullWarning =
-      &Hidden(MakeWorldText(self, "FullWarning", kFullWarningPlace, "UI.Full", 0.5f, theme::kWarn)
-                  .object());
+  line.incomeValue = &MakeWorldLabel(self, "IncomeValue", kIncomePlace, "$0.00/s", 0.36f, theme::kInk);
+  line.fullWarning = &Hidden(
+      MakeWorldText(self, "FullWarning", kFullWarningPlace, "UI.Full", 0.5f, theme::kWarn).object());
   line.plusOneAnim = engine::Template("PlusOne", [](SceneObject& popup) {
     popup.transform().SetLocalPosition(kPlusOnePlace);
     MakeWorldLabel(popup, "Value", {}, "+$0.10", 0.3f, theme::kMoney);
@@ -438,9 +431,9 @@ void BuildLabelsAndPopups(game::Fabric& line) {
   line.achievementPrefab = engine::Template(
       "Achievement", [](SceneObject& popup) { popup.AddComponent<game::Achivement>(); });
   // Map 5's starry backdrop behind the line (map 2's with the space switch).
-  SceneObject& plane5 = Hidden(
-      MakeShape(self, "Plane5", {-3.85f, 2.15f, 4.5f}, ShapeKind::Box, {8.0f, 3.7f},
-                MakePatterned(theme::kSpaceBackdrop, PatternKind::Dots, theme::kStars, 0.6f)));
+  SceneObject& plane5 =
+      Hidden(MakeShape(self, "Plane5", {-3.85f, 2.15f, 4.5f}, ShapeKind::Box, {8.0f, 3.7f},
+                       MakePatterned(theme::kSpaceBackdrop, PatternKind::Dots, theme::kStars, 0.6f)));
   line.plane5 = &plane5;
 }
 
@@ -480,10 +473,9 @@ void BuildPlatBoxPopup(game::GameController& controller) {
   controller.platBoxPrefab = engine::Template("PlatBoxPopup", [](SceneObject& popup) {
     SceneObject& panel =
         MakeElement(popup, "Panel", {{0.5f, 0.5f}, {0.0f, 150.0f}, {820.0f, 420.0f}});
-    MakeImage(panel, "Back", {{0.5f, 0.5f}, {}, {820.0f, 420.0f}}, theme::kPanel)
-        .SetSprite("rounded");
-    MakeText(panel, "Title", {{0.5f, 1.0f}, {0.0f, -80.0f}, {760.0f, 90.0f}}, "Popup.PlatinumTitle",
-             64.0f, theme::kPlatinum)
+    MakeImage(panel, "Back", {{0.5f, 0.5f}, {}, {820.0f, 420.0f}}, theme::kPanel).SetSprite("rounded");
+    MakeText(panel, "Title", {{0.5f, 1.0f}, {0.0f, -80.0f}, {760.0f, 90.0f}},
+             "Popup.PlatinumTitle", 64.0f, theme::kPlatinum)
         .SetBold(true);
     MakeText(panel, "Offer", {{0.5f, 0.5f}, {0.0f, -40.0f}, {760.0f, 120.0f}},
              "Popup.PlatinumOffer", 44.0f, theme::kInk);

@@ -134,6 +134,7 @@ constexpr int kEffectOrder = 20;
 constexpr int kSpaceMapEntry = 4;
 constexpr const char* kLandingClip = "SpinnerLand";
 
+
 // The materials every spinner shares.
 struct SpinnerLooks {
   std::vector<MaterialPtr> bodies;
@@ -155,8 +156,8 @@ std::shared_ptr<const SpinnerLooks> MakeLooks() {
     looks->caps.push_back(MakeMaterial(level.cap, PatternKind::None, theme::kSolid));
     looks->spaceBodies.push_back(MakeMaterial(engine::Lerp(level.body, kNight, kNightShare),
                                               PatternKind::Dots, theme::kSolid));
-    looks->spaceCaps.push_back(MakeMaterial(engine::Lerp(level.cap, kNight, kNightShare),
-                                            PatternKind::None, theme::kSolid));
+    looks->spaceCaps.push_back(
+        MakeMaterial(engine::Lerp(level.cap, kNight, kNightShare), PatternKind::None, theme::kSolid));
   }
   looks->slat = MakeMaterial(kSlatColor);
   looks->spaceSlat = MakeMaterial(kSpaceSlatColor);
@@ -169,6 +170,7 @@ std::shared_ptr<const SpinnerLooks> MakeLooks() {
   looks->badge = MakeMaterial(kBadgeColor, PatternKind::None, theme::kSoftSolid);
   return looks;
 }
+
 
 SceneObject& BuildLevelModel(SceneObject& model, int level, const LevelLook& look, MaterialPtr body,
                              MaterialPtr cap, const MaterialPtr& slat) {
@@ -286,9 +288,10 @@ void BuildSlot(SceneObject& area, int index, const engine::Template& spinner,
   const Vec3 plate = kPlatePlace;
   SceneObject& basic = MakeShape(slot, "BasicPlace", plate, ShapeKind::RoundedBox, kPlateSize,
                                  MakeMaterial(theme::kPad, PatternKind::None, theme::kTile), 0.2f);
-  SceneObject& special = MakeShape(
-      slot, "AdvPlace", plate, ShapeKind::RoundedBox, kPlateSize,
-      MakePatterned(theme::kSpacePad, PatternKind::Dots, theme::kStars, 0.3f, theme::kTile), 0.2f);
+  SceneObject& special =
+      MakeShape(slot, "AdvPlace", plate, ShapeKind::RoundedBox, kPlateSize,
+                MakePatterned(theme::kSpacePad, PatternKind::Dots, theme::kStars, 0.3f, theme::kTile),
+                0.2f);
   place.basicPlace = &basic;
   place.advPlace = &Hidden(special);
   controller.spinnerPlaces.push_back(&place);

@@ -88,7 +88,7 @@ engine::TextLabel& MakeWorldText(SceneObject& parent, const std::string& name, e
 }
 
 SceneObject& MakeWorldCoin(SceneObject& parent, const std::string& name, engine::Vec3 place,
-                           float diameter) {
+                          float diameter) {
   engine::Shading rim = theme::kSolid;
   rim.outlineWidth = diameter * 0.1f;
   rim.outlineColor = theme::kGoldEdge;
@@ -150,11 +150,11 @@ PanelFrame MakeTitledPanel(SceneObject& parent, const std::string& name, const P
   engine::Image& back = MakePanel(parent, name, place);
   frame.root = &back.object();
   const float width = place.size.x;
-  engine::Image& strip = MakeImage(back.object(), "TitleStrip",
-                                   {kTop,
-                                    {0.0f, -theme::kTitleHeight * 0.5f - theme::kGap},
-                                    {width - 2.0f * theme::kGap, theme::kTitleHeight}},
-                                   titleColor);
+  engine::Image& strip =
+      MakeImage(back.object(), "TitleStrip",
+                {kTop, {0.0f, -theme::kTitleHeight * 0.5f - theme::kGap},
+                 {width - 2.0f * theme::kGap, theme::kTitleHeight}},
+                titleColor);
   strip.SetSprite("rounded");
   strip.SetShading(theme::kRaised);
   frame.title = &MakeText(strip.object(), "Title",
@@ -162,8 +162,7 @@ PanelFrame MakeTitledPanel(SceneObject& parent, const std::string& name, const P
                           titleKey, theme::kTitleText, theme::kInkOnDark);
   frame.title->SetBold(true);
   frame.close = &MakeButton(back.object(), "CloseButton",
-                            {kTopRight,
-                             {-theme::kCloseSize * 0.5f, -theme::kCloseSize * 0.5f},
+                            {kTopRight, {-theme::kCloseSize * 0.5f, -theme::kCloseSize * 0.5f},
                              {theme::kCloseSize, theme::kCloseSize}},
                             theme::kWarn, "");
   frame.close->object().GetComponent<engine::Image>()->SetSprite("circle");
@@ -172,8 +171,7 @@ PanelFrame MakeTitledPanel(SceneObject& parent, const std::string& name, const P
   cross->SetColor(theme::kInkOnDark);
   const float top = theme::kTitleHeight + 2.0f * theme::kGap;
   frame.body = &MakeElement(back.object(), "Body",
-                            {kBottom,
-                             {0.0f, (place.size.y - top) * 0.5f},
+                            {kBottom, {0.0f, (place.size.y - top) * 0.5f},
                              {width - 2.0f * theme::kGap, place.size.y - top - theme::kGap}});
   return frame;
 }
@@ -181,8 +179,7 @@ PanelFrame MakeTitledPanel(SceneObject& parent, const std::string& name, const P
 PanelFrame MakePopupFrame(SceneObject& canvas, const std::string& name, Vec2 size,
                           const std::string& titleKey, Color titleColor) {
   engine::Image& dim = MakeImage(canvas, name, {kCentre, {}, kCanvasSize}, theme::kDim, true);
-  PanelFrame frame =
-      MakeTitledPanel(dim.object(), "Panel", {kCentre, {}, size}, titleKey, titleColor);
+  PanelFrame frame = MakeTitledPanel(dim.object(), "Panel", {kCentre, {}, size}, titleKey, titleColor);
   frame.root = &dim.object();
   return frame;
 }
@@ -204,7 +201,8 @@ engine::Button& MakeIconButton(SceneObject& parent, const std::string& name, con
                                float fontSize) {
   engine::Button& button = MakeButton(parent, name, place, color, captionKey, fontSize);
   const float side = std::min(place.size.y - 2.0f * theme::kGap, theme::kIconSize * 1.3f);
-  MakeIcon(button.object(), "Icon", {kLeft, {theme::kGap + side * 0.5f, 0.0f}, {side, side}}, icon);
+  MakeIcon(button.object(), "Icon", {kLeft, {theme::kGap + side * 0.5f, 0.0f}, {side, side}},
+           icon);
   // The caption takes the room right of the icon.
   engine::Text* caption = button.object().GetComponentInChildren<engine::Text>();
   auto* rect = caption->object().GetComponent<engine::RectTransform>();
@@ -218,8 +216,7 @@ engine::Image& MakeRow(SceneObject& parent, const std::string& name, const Place
                        Color color) {
   engine::Image& row = MakeImage(parent, name, place, color);
   row.SetSprite("rounded");
-  row.SetShading(
-      {0.25f, 4.0f, Darker(color, 0.35f), {0.0f, -6.0f}, 4.0f, {0.1f, 0.0f, 0.15f, 0.25f}});
+  row.SetShading({0.25f, 4.0f, Darker(color, 0.35f), {0.0f, -6.0f}, 4.0f, {0.1f, 0.0f, 0.15f, 0.25f}});
   return row;
 }
 
@@ -240,7 +237,8 @@ engine::Slider& MakeSlider(SceneObject& parent, const std::string& name, const P
   engine::Image& back = MakeImage(parent, name, place, track);
   back.SetSprite("capsule");
   back.SetShading(theme::kInset);
-  engine::Image& bar = MakeImage(back.object(), "Fill", {kCentre, {0.0f, 0.0f}, place.size}, fill);
+  engine::Image& bar =
+      MakeImage(back.object(), "Fill", {kCentre, {0.0f, 0.0f}, place.size}, fill);
   bar.SetSprite("capsule");
   bar.SetShading(theme::kBarLight);
   auto& slider = back.object().AddComponent<engine::Slider>();
@@ -293,16 +291,15 @@ IconLook LookOf(Icon icon) {
 SceneObject& MakeIcon(SceneObject& parent, const std::string& name, const Place& place, Icon icon) {
   IconLook look = LookOf(icon);
   const float side = place.size.y;
-  engine::Image& face =
-      MakeImage(parent, name, {place.anchor, place.position, {side, side}}, look.face);
+  engine::Image& face = MakeImage(parent, name, {place.anchor, place.position, {side, side}}, look.face);
   face.SetSprite("circle");
   // A coin's rim is darker gold; the other icons take a darker edge of their own colour.
   Color edge = icon == Icon::Coin ? theme::kGoldEdge : Darker(look.face, 0.3f);
-  face.SetShading(
-      {0.6f, side * 0.09f, edge, {0.0f, -side * 0.06f}, side * 0.05f, {0.1f, 0.0f, 0.15f, 0.35f}});
+  face.SetShading({0.6f, side * 0.09f, edge, {0.0f, -side * 0.06f}, side * 0.05f,
+                   {0.1f, 0.0f, 0.15f, 0.35f}});
   engine::Text& symbol =
-      MakeLabel(face.object(), "Symbol", {kCentre, {0.0f, side * 0.02f}, {side, side}}, look.symbol,
-                side * 0.62f, icon == Icon::Coin ? theme::kGoldEdge : theme::kWhite);
+      MakeLabel(face.object(), "Symbol", {kCentre, {0.0f, side * 0.02f}, {side, side}},
+                look.symbol, side * 0.62f, icon == Icon::Coin ? theme::kGoldEdge : theme::kWhite);
   symbol.SetBold(true);
   return face.object();
 }

@@ -49,8 +49,7 @@ engine::SceneObject& Hidden(engine::SceneObject& object);
 // --- World shapes.
 
 // A material to share between renderers: a colour, an optional pattern over it, and its light.
-MaterialPtr MakeMaterial(engine::Color color,
-                         engine::PatternKind pattern = engine::PatternKind::None,
+MaterialPtr MakeMaterial(engine::Color color, engine::PatternKind pattern = engine::PatternKind::None,
                          const engine::Shading& shading = {});
 MaterialPtr MakePatterned(engine::Color color, engine::PatternKind pattern,
                           engine::Color patternColor, float patternScale,
@@ -106,12 +105,14 @@ struct PanelFrame {
   engine::Button* close = nullptr;
   engine::SceneObject* body = nullptr;
 };
-PanelFrame MakeTitledPanel(engine::SceneObject& parent, const std::string& name, const Place& place,
-                           const std::string& titleKey, engine::Color titleColor);
+PanelFrame MakeTitledPanel(engine::SceneObject& parent, const std::string& name,
+                           const Place& place, const std::string& titleKey,
+                           engine::Color titleColor);
 // A popup: the screen dimmed (catching the pointer) under a titled panel in its middle.
 // The popup starts shown; hide it with `Hidden(*frame.root)` if it waits for the game.
-PanelFrame MakePopupFrame(engine::SceneObject& canvas, const std::string& name, engine::Vec2 size,
-                          const std::string& titleKey, engine::Color titleColor);
+PanelFrame MakePopupFrame(engine::SceneObject& canvas, const std::string& name,
+                          engine::Vec2 size, const std::string& titleKey,
+                          engine::Color titleColor);
 // A raised, rounded button with a centred caption (a key; empty for a caption the game fills
 // in). The caption is the first Text below the button.
 engine::Button& MakeButton(engine::SceneObject& parent, const std::string& name, const Place& place,
