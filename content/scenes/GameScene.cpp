@@ -7,6 +7,7 @@
 #include "content/scenes/InterfaceArea.h"
 #include "content/scenes/LineArea.h"
 #include "content/scenes/LogisticsArea.h"
+#include "content/scenes/MenuArea.h"
 #include "content/scenes/SpinnerArea.h"
 #include "content/scenes/UpgradeArea.h"
 #include "game/UI/StatManager.h"
@@ -31,15 +32,16 @@ void BuildGameScene(engine::Scene& scene) {
   managers.AddComponent<game::AmountManager>(DefaultAmountTable());
   ApplyPalette(managers.AddComponent<game::ColorPicker>());
   managers.AddComponent<game::UpgradeManager>(UpgradeEntries());
-  managers.AddComponent<game::UIManager>();
+  auto& interfaceManager = managers.AddComponent<game::UIManager>();
   managers.AddComponent<game::StatManager>();
 
   BuildFloorArea(scene, controller);
   BuildSpinnerArea(scene, controller);
   engine::SceneObject& canvas = BuildInterfaceArea(scene, controller);
-  engine::SceneObject& upgrades = BuildUpgradeArea(canvas);
+  UpgradeButtons upgrades = BuildUpgradeArea(canvas);
   BuildLineInterface(scene, controller);
-  BuildLogisticsArea(scene, controller, canvas, upgrades);
+  BuildMenuArea(scene, controller, interfaceManager, upgrades);
+  BuildLogisticsArea(scene, controller, canvas, *upgrades.panel);
 }
 
 }  // namespace content

@@ -465,6 +465,7 @@ engine::Button& BuildSellButton(SceneObject& canvas, game::GameController& contr
 
 void BuildLineArea(engine::Scene& scene, game::GameController& controller) {
   SceneObject& self = scene.CreateObject("Fabric");
+  self.SetTag(std::string(game::Fabric::kTag));
   auto& line = self.AddComponent<game::Fabric>();
   controller.fabric = &line;
   CandyLooks looks = MakeCandyLooks();

@@ -37,7 +37,7 @@ constexpr std::array<UpgradeButton, 4> kButtons{{
     {UpgradeType::Income, "IncomeButton", 405.0f, theme::kMint},
 }};
 
-void BuildUpgradeButton(engine::SceneObject& canvas, const UpgradeButton& layout) {
+engine::SceneObject& BuildUpgradeButton(engine::SceneObject& canvas, const UpgradeButton& layout) {
   engine::Button& button =
       MakeButton(canvas, layout.name, {kBottom, {layout.x, kRowHeight}, kButtonSize}, layout.color,
                  "", kNameSize);
@@ -61,15 +61,22 @@ void BuildUpgradeButton(engine::SceneObject& canvas, const UpgradeButton& layout
         if (game::UpgradeObject* target = clicked.get()) target->Upgrade();
       },
       engine::Ref<engine::Component>(view));
+  return face;
 }
 
 }  // namespace
 
-engine::SceneObject& BuildUpgradeArea(engine::SceneObject& canvas) {
-  engine::SceneObject& panel =
-      MakeElement(canvas, "UpgradesPanel", {{0.5f, 0.5f}, {0.0f, 0.0f}, kCanvasSize});
-  for (const UpgradeButton& layout : kButtons) BuildUpgradeButton(panel, layout);
-  return panel;
+UpgradeButtons BuildUpgradeArea(engine::SceneObject& canvas) {
+  engine::SceneObject& panel = MakeElement(canvas, "UpgradesPanel", {kCentre, {}, kCanvasSize});
+  return {&panel, &BuildUpgradeButton(panel, kButtons[0]), &BuildUpgradeButton(panel, kButtons[1]),
+          &BuildUpgradeButton(panel, kButtons[2]), &BuildUpgradeButton(panel, kButtons[3])};
+}
+
+std::vector<engine::Vec2> BottomPanelPositions() {
+  std::vector<engine::Vec2> places;
+  for (const UpgradeButton& layout : kButtons) places.push_back({layout.x, kRowHeight});
+  places.push_back({kButtons[2].x, kRowHeight});
+  return places;
 }
 
 }  // namespace content

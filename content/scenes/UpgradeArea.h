@@ -1,11 +1,28 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/math/Vector.h"
 #include "engine/scene/SceneObject.h"
 
 namespace content {
 
-// The four upgrade buttons in one row above the bottom menu of the interface canvas, in one
-// panel that covers the canvas (the camera moves it away at the windrose); returns the panel.
-engine::SceneObject& BuildUpgradeArea(engine::SceneObject& canvas);
+struct UpgradeButtons {
+  // The panel that holds the row; it covers the canvas, so the buttons' places are the
+  // canvas's. The camera moves it out of sight at the windrose.
+  engine::SceneObject* panel = nullptr;
+  engine::SceneObject* add = nullptr;
+  engine::SceneObject* merge = nullptr;
+  engine::SceneObject* capacity = nullptr;
+  engine::SceneObject* income = nullptr;
+};
+
+// The four upgrade buttons in one row above the bottom menu of the interface canvas.
+UpgradeButtons BuildUpgradeArea(engine::SceneObject& canvas);
+
+// The places of that row, which the bottom menu gives the buttons: the four places of the
+// default layout, left to right, and a fifth for the merge button of the layout without the
+// income button, which then fills the three places from the second on.
+std::vector<engine::Vec2> BottomPanelPositions();
 
 }  // namespace content
