@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/core/StoredValues.h"
 #include "tests/game/logistics/LogisticsWorld.h"
 
 namespace {
@@ -140,6 +141,42 @@ TEST(CameraController, TheBasicBottomPanelRaisesTheCamera) {
   LogisticsWorld world(std::move(options));
   world.Step();
   EXPECT_FLOAT_EQ(world.cameraObject->transform().position().y, 0.3f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CameraViews, WhatShowsFollowsTheCamerasX) {
+  struct Case {
+    float x;
+    bool fillButton;
+    bool callOffer;
+    bool unlockButton;
+  };
+  for (const Case& c : std::vector<Case>{{5.0f, true, true, false},
+                                         {2.51f, true, true, false},
+                                         {2.5f, false, true, false},
+                                         {-0.99f, false, true, false},
+                                         {-1.0f, false, false, false},
+                                         {-6.99f, false, false, false},
+                                         {-7.0f, false, false, true},
+                                         {-11.0f, false, false, true}}) {
+    SCOPED_TRACE(c.x);
+    LogisticsOptions options;
+    options.store->SetInt("MoveCameraFirstUnlock", 1);
+    LogisticsWorld world(std::move(options));
+    engine::SceneObject& hint = world.test().engine().scenes().active()->CreateObject("SpeedUp");
+    world.controller().speedUpAnim = &hint;
+    game::WriteStoredDate("TruckNextDate_1",
+                          world.test().clock().Now() + engine::TimeSpan::FromMinutes(2));
+    world.SetCameraX(c.x);
+    world.Step(2);
+    EXPECT_EQ(world.fill->object().activeSelf(), c.fillButton);
+    EXPECT_EQ(hint.activeSelf(), !c.fillButton) << "the speed-up hint gives way to the button";
+    EXPECT_EQ(world.call->object().activeSelf(), c.callOffer);
+    EXPECT_EQ(world.windrose->unlockButton->activeSelf(), c.unlockButton);
+  }
 }
 
 }  // namespace
