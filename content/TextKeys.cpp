@@ -34,6 +34,10 @@ const std::vector<std::string_view>& TextKeys() {
       "UI.Full",
       "Popup.PlatinumTitle",
       "Popup.PlatinumOffer",
+      // The window's banner when the save fails (content/locales/save/).
+      "Save.CannotSave.DiskFull",
+      "Save.CannotSave.NotWritable",
+      "Save.CannotSave.Failed",
   };
   return keys;
 }
