@@ -38,6 +38,28 @@ const std::vector<std::string_view>& TextKeys() {
       "Save.CannotSave.DiskFull",
       "Save.CannotSave.NotWritable",
       "Save.CannotSave.Failed",
+      // The menus (content/locales/menus/): the bottom menu's other buttons, the candy slots
+      // and types with the words the candies panel's code shows, and the settings.
+      "Menu.Shop",
+      "Menu.Challenges",
+      "Menu.Tasks",
+      "Menu.CandySlots",
+      "Menu.CandySlot",
+      "Menu.CandyTypes",
+      "Menu.NewSlot",
+      "Menu.Buy",
+      "Menu.SlotLocked",
+      "Upgrade.Max",
+      "Candies.Factory",
+      "Candies.Owned",
+      "Candies.Unlock",
+      "Candies.Locked",
+      "Settings.Title",
+      "Settings.Sound",
+      "Settings.Vibration",
+      "Settings.Language",
+      "Settings.Privacy",
+      "Settings.Restart",
   };
   return keys;
 }
