@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "game/core/Config/ConfigLoader.h"
 #include "game/core/Managers/SingleInstance.h"
+#include "game/core/StoredValues.h"
 
 namespace game {
 namespace {
@@ -46,6 +47,11 @@ double AmountManager::GetAmount(std::string_view name) const {
     if (row.name == name) return row.amount;
   }
   return kMissingAmount;
+}
+
+double AmountManager::StoredOrDefaultAmount(std::string_view key) {
+  const AmountManager* table = instance.get();
+  return ReadStoredAmount(key, table != nullptr ? table->GetAmount(key) : kMissingAmount);
 }
 
 void AmountManager::ApplyConfig(const Config::AmountConfig& amountConfig,

@@ -33,6 +33,9 @@ class AmountManager : public engine::Component {
 
   // The first row named exactly `name`, else kMissingAmount.
   double GetAmount(std::string_view name) const;
+  // The price stored under `key`, or while it is missing the scene's row of the same name
+  // (kMissingAmount without a table).
+  static double StoredOrDefaultAmount(std::string_view key);
   // Overwrites every row named like one of the eight first-map rows from the configuration.
   void ApplyConfig(const Config::AmountConfig& amountConfig,
                    const Config::SpinBaseConfig& baseConfig);

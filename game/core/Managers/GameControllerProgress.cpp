@@ -1,0 +1,149 @@
+// The controller's candy progression: the candy level with its hints, the progress panel towards
+// the next candy or the next factory, and the combined upgrade.
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "game/core/Managers/AmountManager.h"
+#include "game/core/Managers/CombineUpgradePlan.h"
+#include "game/core/Managers/CurrencyManager.h"
+#include "game/core/Managers/GameController.h"
+#include "game/core/ShowObject.h"
+#include "game/core/StoredValues.h"
+#include "game/floor/CandyBase.h"
+#include "game/floor/Fabric.h"
+
+namespace game {
+namespace {
+
+constexpr int kLastCandyLevel = 3;
+// The factory arrow points new players at the next factory while they have few.
+constexpr int kFactoryArrowUpToMap = 5;
+
+double Balance() {
+  const CurrencyManager* currency = CurrencyManager::instance.get();
+  return currency != nullptr ? currency->count : 0.0;
+}
+
+}  // namespace
+
+std::string GameController::NextCandyUnlockKey() const {
+  return StrWithMapID(StrWithMap("Candy_Unlock"), candyLevel + 1);
+}
+
+void GameController::SetCandyLevel(int candyLevel_) {
+  if (candyLevel_ == 2 && mapID == 1) {
+    engine::Store& store = engine::GetStore();
+    if (store.GetInt("UpgradeTut", 0) == 0) {
+      Show(upgradeArrow, true);
+      store.SetInt("UpgradeTut", 1);
+    }
+    candyLevel = 2;
+  } else {
+    candyLevel = candyLevel_;
+    if (candyLevel_ >= kLastCandyLevel && maxMapID >= kMapCount) {
+      Show(candyProgressBar, false);
+      return;
+    }
+  }
+  if (engine::Text* price = candyNeedText.get()) {
+    price->SetText(CurrencyManager::CountToStr(AmountManager::StoredOrDefaultAmount(NextCandyUnlockKey())));
+  }
+}
+
+// Progress panel.
+
+void GameController::UpdateProgressPanel() {
+  ProgressGoal goal{candyLevel > 2 || baseConfig.combineUpgrade, candyLevel, maxMapID};
+  if (progressGoal_ != goal) SetProgressGoal(goal);
+  double balance = Balance();
+  if (goal.nextFactory) {
+    ShowNextFactory(balance);
+  } else {
+    ShowNextCandy(balance);
+  }
+}
+
+void GameController::SetProgressGoal(const ProgressGoal& goal) {
+  progressGoal_ = goal;
+  const engine::Localization& texts = engine::GetLocalization();
+  if (engine::Text* heading = nextCandyText.get()) {
+    heading->SetText(texts.GetString("Table", goal.nextFactory ? "UI.NextFactory" : "UI.NextCandy"));
+  }
+  if (!goal.nextFactory) {
+    // The price label keeps what SetCandyLevel wrote.
+    progressPrice_ = AmountManager::StoredOrDefaultAmount(NextCandyUnlockKey());
+    return;
+  }
+  engine::Text* priceText = candyNeedText.get();
+  if (maxMapID >= kMapCount) {
+    // Every factory is open: no price to show under the next-factory heading.
+    if (priceText != nullptr) priceText->SetText("");
+    return;
+  }
+  progressPrice_ = MapUnlockPrice(maxMapID + 1);
+  if (priceText != nullptr) priceText->SetText(CurrencyManager::CountToStr(progressPrice_));
+}
+
+void GameController::ShowNextFactory(double balance) {
+  Show(changeCandyButton, false);
+  Show(candyArrow, false);
+  if (maxMapID >= kMapCount) return;
+  if (progressPrice_ < balance) {
+    Show(changeMapButton, true);
+    if (maxMapID <= kFactoryArrowUpToMap) Show(factoryArrow, true);
+    return;
+  }
+  SetProgressSlider(balance);
+  Show(changeMapButton, false);
+  Show(factoryArrow, false);
+}
+
+void GameController::ShowNextCandy(double balance) {
+  if (!(progressPrice_ < balance)) {
+    SetProgressSlider(balance);
+    Show(changeCandyButton, false);
+    Show(candyArrow, false);
+    return;
+  }
+  Show(changeCandyButton, true);
+  Show(candyArrow, true);
+  if (mapID == 1 && candyLevel == 1 && !showCandiesBlack) {
+    Show(candiesButton, true);
+    Show(blackCandies, true);
+    engine::GetStore().SetInt("ShowCandiesBlack", 1);
+    showCandiesBlack = true;
+  }
+  engine::SceneObject* upgrades = upgradesButton.get();
+  if (firstStart == 1 && upgrades != nullptr && !upgrades->activeSelf()) Show(upgrades, true);
+}
+
+void GameController::SetProgressSlider(double balance) {
+  engine::Slider* slider_ = candyNeedSlider.get();
+  if (slider_ == nullptr) return;
+  // A price of 0 or less is reached already.
+  slider_->SetValue(progressPrice_ > 0.0 ? static_cast<float>(balance / progressPrice_) : 1.0f);
+}
+
+// Combined upgrade.
+
+CombineUpgradePlan::Slots GameController::CandySlots() const {
+  CombineUpgradePlan::Slots slots;
+  slots.candyLevel = candyLevel;
+  const Fabric* line = fabric.get();
+  if (line == nullptr) return slots;
+  slots.candyLevel = line->_candyLevel;
+  int bases = std::min(static_cast<int>(line->candyBases.size()), CombineUpgradePlan::kMaxSlots);
+  slots.count = std::max(bases, 1);
+  for (int i = 0; i < bases; ++i) {
+    const CandyBase* base = line->candyBases[i].get();
+    slots.types[i] = base != nullptr ? std::clamp(base->GetCandyLevel(), 1, kLastCandyLevel) : 1;
+  }
+  return slots;
+}
+
+void GameController::SetCombineUpgradeAmount() {
+  combineUpgradeAmount = CombineUpgradePlan::Plan(combineUpgradeState, CandySlots(), mapID).price;
+}
+
+}  // namespace game
