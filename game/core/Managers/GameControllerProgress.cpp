@@ -10,7 +10,6 @@
 #include "game/core/Managers/GameController.h"
 #include "game/core/ShowObject.h"
 #include "game/core/StoredValues.h"
-#include "game/floor/CandyBase.h"
 #include "game/floor/Fabric.h"
 
 namespace game {
@@ -127,18 +126,15 @@ void GameController::SetProgressSlider(double balance) {
 
 // Combined upgrade.
 
+// The slots as saved: the plan is priced at the controller's first frame, before the line has
+// rebuilt its slots, and every slot purchase stores its keys at once.
 CombineUpgradePlan::Slots GameController::CandySlots() const {
+  const engine::Store& store = engine::GetStore();
+  auto level = [&](const std::string& key) { return std::clamp(store.GetInt(key, 1), 1, kLastCandyLevel); };
   CombineUpgradePlan::Slots slots;
-  slots.candyLevel = candyLevel;
-  const Fabric* line = fabric.get();
-  if (line == nullptr) return slots;
-  slots.candyLevel = line->_candyLevel;
-  int bases = std::min(static_cast<int>(line->candyBases.size()), CombineUpgradePlan::kMaxSlots);
-  slots.count = std::max(bases, 1);
-  for (int i = 0; i < bases; ++i) {
-    const CandyBase* base = line->candyBases[i].get();
-    slots.types[i] = base != nullptr ? std::clamp(base->GetCandyLevel(), 1, kLastCandyLevel) : 1;
-  }
+  slots.candyLevel = level(StrWithMap("CandyLevel"));
+  slots.count = std::clamp(store.GetInt(StrWithMap("CandyCount"), 1), 1, CombineUpgradePlan::kMaxSlots);
+  for (int i = 0; i < slots.count; ++i) slots.types[i] = level(StrWithMapID(StrWithMap("Candy_Type"), i));
   return slots;
 }
 
