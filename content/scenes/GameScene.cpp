@@ -16,6 +16,7 @@
 #include "game/core/Managers/GameController.h"
 #include "game/core/Managers/GameManager.h"
 #include "game/core/Managers/UpgradeManager.h"
+#include "game/template/LevelManager.h"
 
 namespace content {
 
@@ -32,6 +33,7 @@ void BuildGameScene(engine::Scene& scene) {
   managers.AddComponent<game::UpgradeManager>(UpgradeEntries());
   managers.AddComponent<game::UIManager>();
   managers.AddComponent<game::StatManager>();
+  managers.AddComponent<game::LevelManager>();
 
   BuildFloorArea(scene, controller);
   BuildSpinnerArea(scene, controller);
