@@ -76,7 +76,7 @@ SceneObject& BuildFactoriesPanel(SceneObject& canvas) {
   title.SetBold(true);
   title.object().AddComponent<engine::LocalizedText>("Table", "Factories.Title");
   engine::Button& close =
-      MakeButton(panel, "Close", {kTopRight, {-80.0f, -80.0f}, {100.0f, 100.0f}}, kClose, "\u2715", 52.0f);
+      MakeButton(panel, "FactoriesClose", {kTopRight, {-80.0f, -80.0f}, {100.0f, 100.0f}}, kClose, "\u2715", 52.0f);
   engine::Ref<SceneObject> shown(&root);
   close.onClick.AddListener(
       [shown] {
