@@ -6,6 +6,7 @@
 #include "content/scenes/FloorArea.h"
 #include "content/scenes/InterfaceArea.h"
 #include "content/scenes/LineArea.h"
+#include "content/scenes/MapsArea.h"
 #include "content/scenes/SpinnerArea.h"
 #include "content/scenes/UpgradeArea.h"
 #include "game/UI/StatManager.h"
@@ -37,7 +38,9 @@ void BuildGameScene(engine::Scene& scene) {
 
   BuildFloorArea(scene, controller);
   BuildSpinnerArea(scene, controller);
-  BuildUpgradeArea(BuildInterfaceArea(scene, controller));
+  engine::SceneObject& interface = BuildInterfaceArea(scene, controller);
+  BuildUpgradeArea(interface);
+  BuildMapsArea(interface, controller);
   BuildLineInterface(scene, controller);
 }
 

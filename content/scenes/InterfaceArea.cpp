@@ -1,12 +1,7 @@
 #include "content/scenes/InterfaceArea.h"
 
-#include "content/scenes/FactoriesPanel.h"
 #include "content/scenes/Widgets.h"
 #include "engine/ui/Dropdown.h"
-#include "engine/ui/LocalizedText.h"
-#include "engine/ui/RectTransform.h"
-#include "game/UI/CombineUpgradeButton.h"
-#include "game/UI/WorldRankItem.h"
 #include "game/core/Managers/CurrencyManager.h"
 #include "game/core/Scenes/ChooseLanguage.h"
 
@@ -40,25 +35,6 @@ SceneObject& Hidden(SceneObject& object) {
   return object;
 }
 
-// A button's caption follows the entry `key` of the string table.
-engine::Text* Localize(engine::Button& button, const char* key) {
-  engine::Text* caption = button.object().GetComponentInChildren<engine::Text>();
-  if (caption != nullptr) caption->object().AddComponent<engine::LocalizedText>("Table", key);
-  return caption;
-}
-
-// The player's place in the world, under the top bar's right end: a caption over the rank.
-void BuildWorldRank(SceneObject& canvas) {
-  engine::Text& caption = MakeLabel(canvas, "WorldRankCaption",
-                                    {kTopRight, {-200.0f, -160.0f}, {340.0f, 44.0f}}, "World rank",
-                                    32.0f, kInk);
-  caption.object().AddComponent<engine::LocalizedText>("Table", "Maps.WorldRank");
-  engine::Text& rank = MakeLabel(canvas, "WorldRank",
-                                 {kTopRight, {-200.0f, -200.0f}, {340.0f, 48.0f}}, "", 38.0f, kInk);
-  rank.SetBold(true);
-  rank.object().AddComponent<game::WorldRankItem>().worldRank = &rank;
-}
-
 // The balance, the map label and the income that other maps bring in.
 void BuildTopBar(SceneObject& canvas, game::GameController& controller) {
   MakeImage(canvas, "TopBar", {kTop, {0.0f, -110.0f}, {1080.0f, 220.0f}}, kCream);
@@ -70,7 +46,6 @@ void BuildTopBar(SceneObject& canvas, game::GameController& controller) {
                                   "Factory 1", 40.0f, kInk);
   controller.incomeTextUI =
       &MakeLabel(canvas, "IncomeText", {kTop, {0.0f, -260.0f}, {600.0f, 80.0f}}, "", 48.0f, kMint);
-  BuildWorldRank(canvas);
 }
 
 // How fast the line cuts, and how full the tap meter is.
@@ -108,12 +83,10 @@ void BuildProgressPanel(SceneObject& canvas, game::GameController& controller) {
   controller.candyNeedSlider = &MakeSlider(
       panel, "CandyNeedSlider", {kBottom, {-150.0f, 28.0f}, {560.0f, 26.0f}}, kBarTrack, kMint);
   engine::Button& changeCandy = MakeButton(
-      panel, "ChangeCandyButton", {kCentre, {300.0f, 0.0f}, {240.0f, 120.0f}}, kMint, "New candy");
-  Localize(changeCandy, "Maps.ChangeCandy");
+      panel, "ChangeCandyButton", {kCentre, {300.0f, 0.0f}, {240.0f, 120.0f}}, kMint, "Unlock");
   controller.changeCandyButton = &Hidden(changeCandy.object());
   engine::Button& changeMap = MakeButton(
       panel, "ChangeMapButton", {kCentre, {300.0f, 0.0f}, {240.0f, 120.0f}}, kLemon, "Open");
-  Localize(changeMap, "Maps.ChangeMap");
   controller.changeMapButton = &Hidden(changeMap.object());
   controller.candyArrow =
       &MakeHintArrow(panel, "CandyArrow", {kCentre, {300.0f, 110.0f}, {90.0f, 90.0f}});
@@ -143,15 +116,7 @@ void BuildBottomMenu(SceneObject& canvas, game::GameController& controller) {
   engine::Button& combine =
       MakeButton(menu, "CombineUpgradeButton", {kCentre, {-170.0f, 0.0f}, {660.0f, 140.0f}}, kLemon,
                  "Upgrade");
-  SceneObject& combineObject = combine.object();
-  if (engine::Text* caption = Localize(combine, "Maps.CombineUpgrade")) {
-    caption->object().GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.0f, 28.0f});
-  }
-  auto& view = combineObject.AddComponent<game::CombineUpgradeButton>();
-  view.button = &combine;
-  view.amountText = &MakeLabel(combineObject, "Amount", {kCentre, {0.0f, -30.0f}, {600.0f, 56.0f}},
-                               "", 40.0f, kInk);
-  controller.combineUpgradeButton = &Hidden(combineObject);
+  controller.combineUpgradeButton = &Hidden(combine.object());
   controller.upgradeArrow =
       &MakeHintArrow(menu, "UpgradeArrow", {kCentre, {0.0f, 150.0f}, {90.0f, 90.0f}});
 }
@@ -213,18 +178,6 @@ void BuildLanguageChooser(SceneObject& canvas) {
   chooser.dropdown = &language.AddComponent<engine::Dropdown>();
 }
 
-// A click on `button` shows `panel`.
-void OpenWithClick(const engine::Ref<SceneObject>& button, SceneObject& panel) {
-  engine::Button* clickable = button ? button->GetComponent<engine::Button>() : nullptr;
-  if (clickable == nullptr) return;
-  engine::Ref<SceneObject> shown(&panel);
-  clickable->onClick.AddListener(
-      [shown] {
-        if (SceneObject* target = shown.get()) target->SetActive(true);
-      },
-      engine::Ref<engine::Button>(clickable));
-}
-
 }  // namespace
 
 engine::SceneObject& BuildInterfaceArea(engine::Scene& scene, game::GameController& controller) {
@@ -236,10 +189,6 @@ engine::SceneObject& BuildInterfaceArea(engine::Scene& scene, game::GameControll
   BuildFloorHints(canvas, controller);
   BuildOfferObjects(canvas, controller);
   BuildLanguageChooser(canvas);
-  SceneObject& factories = BuildFactoriesPanel(canvas);
-  OpenWithClick(controller.factoriesButton, factories);
-  // The change-map button opens the factories panel, where the next map is opened.
-  OpenWithClick(controller.changeMapButton, factories);
   return canvas;
 }
 

@@ -19,6 +19,7 @@
 #include "game/floor/CandyBase.h"
 #include "game/floor/Fabric.h"
 #include "game/floor/Knife.h"
+#include "game/floor/MapLook.h"
 #include "game/floor/SellBoxButton.h"
 #include "game/logistics/PlatinumBoxItem.h"
 #include "game/logistics/WarehouseBoxes.h"
@@ -59,11 +60,26 @@ constexpr float kCandyBarCentre = kSlotReach - kCandyBarSize.x * 0.5f;
 
 constexpr Vec2 kBeltSize{4.9f, 1.55f};
 constexpr float kBeltCentreX = kCutX - kBeltSize.x * 0.5f + 0.1f;
-constexpr Color kBeltColor{0.3f, 0.28f, 0.34f, 1.0f};
+// One belt colour per map, in map order, dark against that map's light floor, so that each
+// factory has its own line; the rails are the belt's colour lightened.
+constexpr std::array<Color, kMaps> kBeltColors{{
+    {0.36f, 0.24f, 0.20f, 1.0f},  // 1: chocolate on biscuit
+    {0.22f, 0.28f, 0.42f, 1.0f},  // 2: navy steel on icy blue
+    {0.18f, 0.36f, 0.30f, 1.0f},  // 3: forest on mint
+    {0.45f, 0.20f, 0.30f, 1.0f},  // 4: berry on strawberry milk
+    {0.30f, 0.22f, 0.45f, 1.0f},  // 5: deep violet on lavender
+    {0.45f, 0.36f, 0.15f, 1.0f},  // 6: amber on lemon
+    {0.15f, 0.35f, 0.40f, 1.0f},  // 7: teal on sea salt
+    {0.42f, 0.26f, 0.14f, 1.0f},  // 8: toffee on caramel
+    {0.38f, 0.18f, 0.40f, 1.0f},  // 9: plum on grape
+    {0.15f, 0.28f, 0.55f, 1.0f},  // 10: cobalt on sky
+    {0.45f, 0.30f, 0.30f, 1.0f},  // 11: rosewood on marzipan
+    {0.28f, 0.38f, 0.20f, 1.0f},  // 12: moss on pistachio
+}};
 constexpr Color kBeltStripes{1.0f, 1.0f, 1.0f, 0.12f};
 // One stripe repeat per world unit: the stripes move with the candy, one unit per second.
 constexpr float kBeltStripeRepeat = 1.0f;
-constexpr Color kRailColor{0.55f, 0.52f, 0.6f, 1.0f};
+constexpr float kRailLightening = 0.45f;
 
 // Candy colours by map (rows) and candy level (columns); level 2 is striped, level 3 dotted.
 constexpr std::array<std::array<Color, kCandyLevels>, kMaps> kCandyColors{{
@@ -268,24 +284,40 @@ void BuildPartTemplates(game::Fabric& line, const CandyLooks& looks) {
   }
 }
 
+// The belt and its rails take the current map's look on their first frame (MapLook).
 void BuildBelt(engine::Scene& scene, game::Fabric& line) {
   SceneObject& belt = scene.CreateObject("Belt");
   belt.transform().SetPosition({kBeltCentreX, kBeltY, kBeltZ});
+  std::vector<MaterialPtr> surfaces;
+  std::vector<MaterialPtr> rails;
+  for (const Color& color : kBeltColors) {
+    surfaces.push_back(MakeMaterial(color, PatternKind::Stripes, kBeltStripes, kBeltStripeRepeat));
+    rails.push_back(MakeMaterial(Mix(color, Color::White(), kRailLightening)));
+  }
+  auto mapLook = [](SceneObject& object, engine::ShapeRenderer& shape,
+                    const std::vector<MaterialPtr>& materials) {
+    auto& look = object.AddComponent<game::MapLook>();
+    look.target = &shape;
+    look.materials = materials;
+  };
   // A growing texture offset carries the pattern towards the surface's own -x; turned half
   // round, the surface runs towards the blade with the candy.
   SceneObject& surface = belt.AddChild("Surface");
   surface.transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
-  line.bantMR = &AddShape(
-      surface, ShapeKind::RoundedBox, kBeltSize,
-      MakeMaterial(kBeltColor, PatternKind::Stripes, kBeltStripes, kBeltStripeRepeat), 0.2f);
-  MaterialPtr rail = MakeMaterial(kRailColor);
+  line.bantMR = &AddShape(surface, ShapeKind::RoundedBox, kBeltSize, surfaces.front(), 0.2f);
+  mapLook(surface, *line.bantMR, surfaces);
   float railY = kBeltSize.y * 0.5f;
-  MakeShape(belt, "RailTop", {0.0f, railY, -0.05f}, ShapeKind::RoundedBox,
-            {kBeltSize.x + 0.1f, 0.14f}, rail, 0.07f);
-  MakeShape(belt, "RailBottom", {0.0f, -railY, -0.05f}, ShapeKind::RoundedBox,
-            {kBeltSize.x + 0.1f, 0.14f}, rail, 0.07f);
-  MakeShape(belt, "EndRoller", {kBeltSize.x * 0.5f, 0.0f, -0.06f}, ShapeKind::Capsule,
-            {0.28f, kBeltSize.y + 0.1f}, rail, 0.14f);
+  SceneObject& top = MakeShape(belt, "RailTop", {0.0f, railY, -0.05f}, ShapeKind::RoundedBox,
+                               {kBeltSize.x + 0.1f, 0.14f}, rails.front(), 0.07f);
+  SceneObject& bottom = MakeShape(belt, "RailBottom", {0.0f, -railY, -0.05f},
+                                  ShapeKind::RoundedBox, {kBeltSize.x + 0.1f, 0.14f},
+                                  rails.front(), 0.07f);
+  SceneObject& roller = MakeShape(belt, "EndRoller", {kBeltSize.x * 0.5f, 0.0f, -0.06f},
+                                  ShapeKind::Capsule, {0.28f, kBeltSize.y + 0.1f}, rails.front(),
+                                  0.14f);
+  for (SceneObject* rail : {&top, &bottom, &roller}) {
+    mapLook(*rail, *rail->GetComponent<engine::ShapeRenderer>(), rails);
+  }
 }
 
 void BuildSlots(engine::Scene& scene, game::Fabric& line, const CandyLooks& looks) {

@@ -1,0 +1,84 @@
+#include "content/scenes/MapsArea.h"
+
+#include "content/scenes/FactoriesPanel.h"
+#include "content/scenes/Widgets.h"
+#include "engine/ui/LocalizedText.h"
+#include "engine/ui/RectTransform.h"
+#include "game/UI/CombineUpgradeButton.h"
+#include "game/UI/WorldRankItem.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vec2;
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kTopRight{1.0f, 1.0f};
+constexpr Color kInk{0.18f, 0.12f, 0.22f, 1.0f};
+// The rank stands under the top bar's right end, clear of the balance.
+constexpr Place kRankCaptionPlace{kTopRight, {-200.0f, -160.0f}, {340.0f, 44.0f}};
+constexpr Place kRankPlace{kTopRight, {-200.0f, -200.0f}, {340.0f, 48.0f}};
+// The combined button shows its name above the step's price.
+constexpr Vec2 kCombineNameOffset{0.0f, 28.0f};
+constexpr Place kCombineAmountPlace{kCentre, {0.0f, -30.0f}, {600.0f, 56.0f}};
+
+engine::Button* ButtonOf(const engine::Ref<SceneObject>& object) {
+  return object ? object->GetComponent<engine::Button>() : nullptr;
+}
+
+// The button's caption follows the entry `key` of the string table.
+engine::Text* Localize(engine::Button* button, const char* key) {
+  if (button == nullptr) return nullptr;
+  engine::Text* caption = button->object().GetComponentInChildren<engine::Text>(true);
+  if (caption != nullptr) caption->object().AddComponent<engine::LocalizedText>("Table", key);
+  return caption;
+}
+
+void OpenWithClick(engine::Button* button, SceneObject& panel) {
+  if (button == nullptr) return;
+  engine::Ref<SceneObject> shown(&panel);
+  button->onClick.AddListener(
+      [shown] {
+        if (SceneObject* target = shown.get()) target->SetActive(true);
+      },
+      engine::Ref<engine::Button>(button));
+}
+
+void BuildWorldRank(SceneObject& canvas) {
+  engine::Text& caption = MakeLabel(canvas, "WorldRankCaption", kRankCaptionPlace, "World rank",
+                                    32.0f, kInk);
+  caption.object().AddComponent<engine::LocalizedText>("Table", "Maps.WorldRank");
+  engine::Text& rank = MakeLabel(canvas, "WorldRank", kRankPlace, "", 38.0f, kInk);
+  rank.SetBold(true);
+  rank.object().AddComponent<game::WorldRankItem>().worldRank = &rank;
+}
+
+void BuildCombineUpgradeView(game::GameController& controller) {
+  engine::Button* button = ButtonOf(controller.combineUpgradeButton);
+  if (button == nullptr) return;
+  SceneObject& object = button->object();
+  if (engine::Text* name = Localize(button, "Maps.CombineUpgrade")) {
+    name->object().GetComponent<engine::RectTransform>()->SetAnchoredPosition(kCombineNameOffset);
+  }
+  auto& view = object.AddComponent<game::CombineUpgradeButton>();
+  view.button = button;
+  view.amountText = &MakeLabel(object, "Amount", kCombineAmountPlace, "", 40.0f, kInk);
+}
+
+}  // namespace
+
+void BuildMapsArea(SceneObject& canvas, game::GameController& controller) {
+  BuildWorldRank(canvas);
+  Localize(ButtonOf(controller.changeCandyButton), "Maps.ChangeCandy");
+  Localize(ButtonOf(controller.changeMapButton), "Maps.ChangeMap");
+  BuildCombineUpgradeView(controller);
+  // Last, so that the panel covers the rest of the interface.
+  SceneObject& factories = BuildFactoriesPanel(canvas);
+  OpenWithClick(ButtonOf(controller.factoriesButton), factories);
+  // The change-map button leads to the factories panel, where the next map is opened.
+  OpenWithClick(ButtonOf(controller.changeMapButton), factories);
+}
+
+}  // namespace content
