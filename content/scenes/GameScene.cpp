@@ -40,8 +40,8 @@ void BuildGameScene(engine::Scene& scene) {
   BuildSpinnerArea(scene, controller);
   engine::SceneObject& interface = BuildInterfaceArea(scene, controller);
   BuildUpgradeArea(interface);
-  BuildMapsArea(interface, controller);
   BuildLineInterface(scene, controller);
+  BuildMapsArea(scene, interface, controller);
 }
 
 }  // namespace content

@@ -15,11 +15,15 @@ using engine::SceneObject;
 using engine::Vec2;
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
+// The factories panel covers the whole interface, the line's buttons included.
+constexpr int kPanelsSortOrder = 10;
 constexpr Vec2 kTopRight{1.0f, 1.0f};
 constexpr Color kInk{0.18f, 0.12f, 0.22f, 1.0f};
 // The rank stands under the top bar's right end, clear of the balance.
-constexpr Place kRankCaptionPlace{kTopRight, {-200.0f, -160.0f}, {340.0f, 44.0f}};
-constexpr Place kRankPlace{kTopRight, {-200.0f, -200.0f}, {340.0f, 48.0f}};
+constexpr Place kRankCaptionPlace{kTopRight, {-190.0f, -150.0f}, {320.0f, 40.0f}};
+constexpr Place kRankPlace{kTopRight, {-190.0f, -188.0f}, {320.0f, 40.0f}};
+constexpr float kRankCaptionSize = 28.0f;
+constexpr float kRankSize = 30.0f;
 // The combined button shows its name above the step's price.
 constexpr Vec2 kCombineNameOffset{0.0f, 28.0f};
 constexpr Place kCombineAmountPlace{kCentre, {0.0f, -30.0f}, {600.0f, 56.0f}};
@@ -48,9 +52,9 @@ void OpenWithClick(engine::Button* button, SceneObject& panel) {
 
 void BuildWorldRank(SceneObject& canvas) {
   engine::Text& caption = MakeLabel(canvas, "WorldRankCaption", kRankCaptionPlace, "World rank",
-                                    32.0f, kInk);
+                                    kRankCaptionSize, kInk);
   caption.object().AddComponent<engine::LocalizedText>("Table", "Maps.WorldRank");
-  engine::Text& rank = MakeLabel(canvas, "WorldRank", kRankPlace, "", 38.0f, kInk);
+  engine::Text& rank = MakeLabel(canvas, "WorldRank", kRankPlace, "", kRankSize, kInk);
   rank.SetBold(true);
   rank.object().AddComponent<game::WorldRankItem>().worldRank = &rank;
 }
@@ -69,13 +73,12 @@ void BuildCombineUpgradeView(game::GameController& controller) {
 
 }  // namespace
 
-void BuildMapsArea(SceneObject& canvas, game::GameController& controller) {
+void BuildMapsArea(engine::Scene& scene, SceneObject& canvas, game::GameController& controller) {
   BuildWorldRank(canvas);
   Localize(ButtonOf(controller.changeCandyButton), "Maps.ChangeCandy");
   Localize(ButtonOf(controller.changeMapButton), "Maps.ChangeMap");
   BuildCombineUpgradeView(controller);
-  // Last, so that the panel covers the rest of the interface.
-  SceneObject& factories = BuildFactoriesPanel(canvas);
+  SceneObject& factories = BuildFactoriesPanel(MakeCanvas(scene, "FactoriesCanvas", kPanelsSortOrder));
   OpenWithClick(ButtonOf(controller.factoriesButton), factories);
   // The change-map button leads to the factories panel, where the next map is opened.
   OpenWithClick(ButtonOf(controller.changeMapButton), factories);
