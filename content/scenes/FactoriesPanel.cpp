@@ -46,13 +46,17 @@ void MakeRow(SceneObject& panel, int id) {
   // The button's own caption stays empty; the row has a name on the left and an amount on the
   // right.
   float half = kRowSize.x * 0.5f;
-  engine::Text& name = MakeLabel(row, "Name", {kCentre, {-half * 0.5f + 20.0f, 0.0f}, {half - 40.0f, 80.0f}},
-                                 "", kRowNameSize, kRowInk);
+  engine::Text& name =
+      MakeLabel(row, "Name", {kCentre, {-half * 0.5f + 20.0f, 0.0f}, {half - 40.0f, 80.0f}}, "",
+                kRowNameSize, kRowInk);
   name.SetBold(true);
-  name.SetAlignment(engine::Text::HorizontalAlignment::Left, engine::Text::VerticalAlignment::Middle);
-  engine::Text& amount = MakeLabel(row, "Amount", {kCentre, {half * 0.5f - 20.0f, 0.0f}, {half - 40.0f, 80.0f}},
-                                   "", kRowAmountSize, kRowInk);
-  amount.SetAlignment(engine::Text::HorizontalAlignment::Right, engine::Text::VerticalAlignment::Middle);
+  name.SetAlignment(engine::Text::HorizontalAlignment::Left,
+                    engine::Text::VerticalAlignment::Middle);
+  engine::Text& amount =
+      MakeLabel(row, "Amount", {kCentre, {half * 0.5f - 20.0f, 0.0f}, {half - 40.0f, 80.0f}}, "",
+                kRowAmountSize, kRowInk);
+  amount.SetAlignment(engine::Text::HorizontalAlignment::Right,
+                      engine::Text::VerticalAlignment::Middle);
   item.factoryName = &name;
   item.amountText = &amount;
   engine::Ref<game::FactoryUIItem> self(&item);
@@ -70,13 +74,15 @@ SceneObject& BuildFactoriesPanel(SceneObject& canvas) {
   // The dimmed screen behind the panel catches the pointer, so the floor is not tapped through it.
   MakeImage(root, "Dim", {kCentre, {0.0f, 0.0f}, kCanvasSize}, kDim, true);
   SceneObject& panel = MakeElement(root, "Panel", {kCentre, kPanelPosition, kPanelSize});
-  MakeImage(panel, "Back", {kCentre, {0.0f, 0.0f}, kPanelSize}, kPanelBack, true).SetSprite("rounded");
-  engine::Text& title =
-      MakeLabel(panel, "Title", {kTop, {0.0f, -90.0f}, {700.0f, 100.0f}}, "Factories", kTitleSize, kInk);
+  MakeImage(panel, "Back", {kCentre, {0.0f, 0.0f}, kPanelSize}, kPanelBack, true)
+      .SetSprite("rounded");
+  engine::Text& title = MakeLabel(panel, "Title", {kTop, {0.0f, -90.0f}, {700.0f, 100.0f}},
+                                  "Factories", kTitleSize, kInk);
   title.SetBold(true);
   title.object().AddComponent<engine::LocalizedText>("Table", "Factories.Title");
   engine::Button& close =
-      MakeButton(panel, "FactoriesClose", {kTopRight, {-80.0f, -80.0f}, {100.0f, 100.0f}}, kClose, "\u2715", 52.0f);
+      MakeButton(panel, "FactoriesClose", {kTopRight, {-80.0f, -80.0f}, {100.0f, 100.0f}}, kClose,
+                 "\u2715", 52.0f);
   engine::Ref<SceneObject> shown(&root);
   close.onClick.AddListener(
       [shown] {

@@ -309,12 +309,11 @@ void BuildBelt(engine::Scene& scene, game::Fabric& line) {
   float railY = kBeltSize.y * 0.5f;
   SceneObject& top = MakeShape(belt, "RailTop", {0.0f, railY, -0.05f}, ShapeKind::RoundedBox,
                                {kBeltSize.x + 0.1f, 0.14f}, rails.front(), 0.07f);
-  SceneObject& bottom = MakeShape(belt, "RailBottom", {0.0f, -railY, -0.05f},
-                                  ShapeKind::RoundedBox, {kBeltSize.x + 0.1f, 0.14f},
-                                  rails.front(), 0.07f);
-  SceneObject& roller = MakeShape(belt, "EndRoller", {kBeltSize.x * 0.5f, 0.0f, -0.06f},
-                                  ShapeKind::Capsule, {0.28f, kBeltSize.y + 0.1f}, rails.front(),
-                                  0.14f);
+  SceneObject& bottom = MakeShape(belt, "RailBottom", {0.0f, -railY, -0.05f}, ShapeKind::RoundedBox,
+                                  {kBeltSize.x + 0.1f, 0.14f}, rails.front(), 0.07f);
+  SceneObject& roller =
+      MakeShape(belt, "EndRoller", {kBeltSize.x * 0.5f, 0.0f, -0.06f}, ShapeKind::Capsule,
+                {0.28f, kBeltSize.y + 0.1f}, rails.front(), 0.14f);
   for (SceneObject* rail : {&top, &bottom, &roller}) {
     mapLook(*rail, *rail->GetComponent<engine::ShapeRenderer>(), rails);
   }

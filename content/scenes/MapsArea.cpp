@@ -78,7 +78,8 @@ void BuildMapsArea(engine::Scene& scene, SceneObject& canvas, game::GameControll
   Localize(ButtonOf(controller.changeCandyButton), "Maps.ChangeCandy");
   Localize(ButtonOf(controller.changeMapButton), "Maps.ChangeMap");
   BuildCombineUpgradeView(controller);
-  SceneObject& factories = BuildFactoriesPanel(MakeCanvas(scene, "FactoriesCanvas", kPanelsSortOrder));
+  SceneObject& factories =
+      BuildFactoriesPanel(MakeCanvas(scene, "FactoriesCanvas", kPanelsSortOrder));
   OpenWithClick(ButtonOf(controller.factoriesButton), factories);
   // The change-map button leads to the factories panel, where the next map is opened.
   OpenWithClick(ButtonOf(controller.changeMapButton), factories);

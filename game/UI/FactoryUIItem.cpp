@@ -65,7 +65,8 @@ void FactoryUIItem::Set() {
 
 void FactoryUIItem::SetOwned(int mapID) {
   double income = ReadStoredAmount(StrWithMapID("IncomeValue", id), 0.0);
-  if (engine::Text* text = amountText.get()) text->SetText(CurrencyManager::CountToStr(income) + "/s");
+  if (engine::Text* text = amountText.get())
+    text->SetText(CurrencyManager::CountToStr(income) + "/s");
   if (engine::Image* back = bg.get()) back->SetColor(Palette(&ColorPicker::factoryBlue));
   state = FactoryRowState::Owned;
   engine::Button* rowButton = button.get();
@@ -82,7 +83,8 @@ void FactoryUIItem::SetOwned(int mapID) {
 void FactoryUIItem::SetUnlockable() {
   amount = GameController::MapUnlockPrice(id);
   if (engine::Text* text = amountText.get()) {
-    text->SetText(fmt::format("{} {}", Localized("Factories.Unlock"), CurrencyManager::CountToStr(amount)));
+    text->SetText(
+        fmt::format("{} {}", Localized("Factories.Unlock"), CurrencyManager::CountToStr(amount)));
   }
   if (engine::Image* back = bg.get()) back->SetColor(Palette(&ColorPicker::factoryGreen));
   if (engine::Button* rowButton = button.get()) rowButton->SetEnabled(true);
@@ -114,7 +116,8 @@ void FactoryUIItem::OnFrame() {
   if (state != FactoryRowState::Unlockable) return;
   engine::Button* rowButton = button.get();
   const CurrencyManager* currency = CurrencyManager::instance.get();
-  if (rowButton != nullptr && currency != nullptr) rowButton->SetInteractable(currency->count >= amount);
+  if (rowButton != nullptr && currency != nullptr)
+    rowButton->SetInteractable(currency->count >= amount);
 }
 
 void FactoryUIItem::Open() {

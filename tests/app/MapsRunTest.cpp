@@ -22,12 +22,18 @@ using Save = std::map<std::string, SavedEntry>;
 // spinners (three of level 1, one of level 2) and map 2 priced at 50000.
 Save RichMapOne() {
   return {
-      {"IsFirstStart", {"int", "0"}},        {"SessionNumber", {"int", "3"}},
-      {"StartLevel", {"int", "1"}},          {"MapID", {"int", "1"}},
-      {"MaxMapID", {"int", "1"}},            {"Currency", {"string", "1000000000"}},
-      {"IncomeValue_1", {"string", "5"}},    {"Map_Unlock_2", {"string", "50000"}},
-      {"CandyPartValue_1", {"string", "0.5"}}, {"CandyLevel_1", {"int", "1"}},
-      {"Spinner_1_1", {"int", "3"}},         {"Spinner_1_2", {"int", "1"}},
+      {"IsFirstStart", {"int", "0"}},
+      {"SessionNumber", {"int", "3"}},
+      {"StartLevel", {"int", "1"}},
+      {"MapID", {"int", "1"}},
+      {"MaxMapID", {"int", "1"}},
+      {"Currency", {"string", "1000000000"}},
+      {"IncomeValue_1", {"string", "5"}},
+      {"Map_Unlock_2", {"string", "50000"}},
+      {"CandyPartValue_1", {"string", "0.5"}},
+      {"CandyLevel_1", {"int", "1"}},
+      {"Spinner_1_1", {"int", "3"}},
+      {"Spinner_1_2", {"int", "1"}},
   };
 }
 
@@ -77,7 +83,7 @@ TEST_F(MapsRun, OpeningMapTwoPaysItsPriceAndSeedsItFromMapOnesIncome) {
   EXPECT_EQ(Number(saved, "Currency"), 1e9 - 50000.0);
   // Three times map 1's income of 5, times each default multiplier.
   const std::map<std::string, double> seeds{
-      {"CandyPartValue_2", 15.0},     {"Map_Unlock_3", 15.0 * 420000},
+      {"CandyPartValue_2", 15.0},         {"Map_Unlock_3", 15.0 * 420000},
       {"AutoSellAmount_2", 15.0 * 6000},  {"Candy_Unlock_2_2", 15.0 * 950},
       {"Candy_Unlock_2_3", 15.0 * 27500}, {"Slot_Amount_2_1", 15.0 * 4800},
       {"Candy_Amount_2_0", 15.0 * 1200},  {"WindroseAmount_2_1", 15.0 * 4750},

@@ -217,6 +217,7 @@ class GameController : public engine::Component {
   std::string SpinnerKey(int level) const;
 
   // Map steps.
+  static double Balance();
   static bool MapLoadPending();
   static void ReloadGameScene();
   void SeedNewMap(int map, double a);

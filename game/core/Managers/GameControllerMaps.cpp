@@ -30,16 +30,16 @@ constexpr int kLastCandyLevel = 3;
 constexpr double kChangeCandyPartFactor = 20.0;
 constexpr float kChangeCandyCutPeriod = 1.25f;
 
-double Balance() {
-  const CurrencyManager* currency = CurrencyManager::instance.get();
-  return currency != nullptr ? currency->count : 0.0;
-}
-
 void Pay(double price) {
   if (CurrencyManager* currency = CurrencyManager::instance.get()) currency->Add(-price);
 }
 
 }  // namespace
+
+double GameController::Balance() {
+  const CurrencyManager* currency = CurrencyManager::instance.get();
+  return currency != nullptr ? currency->count : 0.0;
+}
 
 double GameController::MapUnlockPrice(int map) {
   return AmountManager::StoredOrDefaultAmount(StrWithMapID("Map_Unlock", map));
@@ -60,7 +60,8 @@ void GameController::OpenNewMap() {
   double price = MapUnlockPrice(newMap);
   if (price > Balance()) return;
   engine::GetAnalytics().LevelFinished(true, 1, fmt::format("LevelID_{}", maxMapID), {});
-  double income = ReadStoredAmount(StrWithMapID("IncomeValue", maxMapID), kUnsoldIncomeForOtherMaps);
+  double income =
+      ReadStoredAmount(StrWithMapID("IncomeValue", maxMapID), kUnsoldIncomeForOtherMaps);
   maxMapID = newMap;
   engine::Store& store = engine::GetStore();
   store.SetInt("MaxMapID", maxMapID);

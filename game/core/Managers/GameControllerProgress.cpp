@@ -19,11 +19,6 @@ constexpr int kLastCandyLevel = 3;
 // The factory arrow points new players at the next factory while they have few.
 constexpr int kFactoryArrowUpToMap = 5;
 
-double Balance() {
-  const CurrencyManager* currency = CurrencyManager::instance.get();
-  return currency != nullptr ? currency->count : 0.0;
-}
-
 }  // namespace
 
 std::string GameController::NextCandyUnlockKey() const {
@@ -46,7 +41,8 @@ void GameController::SetCandyLevel(int candyLevel_) {
     }
   }
   if (engine::Text* price = candyNeedText.get()) {
-    price->SetText(CurrencyManager::CountToStr(AmountManager::StoredOrDefaultAmount(NextCandyUnlockKey())));
+    price->SetText(
+        CurrencyManager::CountToStr(AmountManager::StoredOrDefaultAmount(NextCandyUnlockKey())));
   }
 }
 
@@ -67,7 +63,8 @@ void GameController::SetProgressGoal(const ProgressGoal& goal) {
   progressGoal_ = goal;
   const engine::Localization& texts = engine::GetLocalization();
   if (engine::Text* heading = nextCandyText.get()) {
-    heading->SetText(texts.GetString("Table", goal.nextFactory ? "UI.NextFactory" : "UI.NextCandy"));
+    heading->SetText(
+        texts.GetString("Table", goal.nextFactory ? "UI.NextFactory" : "UI.NextCandy"));
   }
   if (!goal.nextFactory) {
     // The price label keeps what SetCandyLevel wrote.
@@ -130,11 +127,15 @@ void GameController::SetProgressSlider(double balance) {
 // rebuilt its slots, and every slot purchase stores its keys at once.
 CombineUpgradePlan::Slots GameController::CandySlots() const {
   const engine::Store& store = engine::GetStore();
-  auto level = [&](const std::string& key) { return std::clamp(store.GetInt(key, 1), 1, kLastCandyLevel); };
+  auto level = [&](const std::string& key) {
+    return std::clamp(store.GetInt(key, 1), 1, kLastCandyLevel);
+  };
   CombineUpgradePlan::Slots slots;
   slots.candyLevel = level(StrWithMap("CandyLevel"));
-  slots.count = std::clamp(store.GetInt(StrWithMap("CandyCount"), 1), 1, CombineUpgradePlan::kMaxSlots);
-  for (int i = 0; i < slots.count; ++i) slots.types[i] = level(StrWithMapID(StrWithMap("Candy_Type"), i));
+  slots.count =
+      std::clamp(store.GetInt(StrWithMap("CandyCount"), 1), 1, CombineUpgradePlan::kMaxSlots);
+  for (int i = 0; i < slots.count; ++i)
+    slots.types[i] = level(StrWithMapID(StrWithMap("Candy_Type"), i));
   return slots;
 }
 

@@ -31,16 +31,17 @@ constexpr engine::Color kUltra{0.9f, 0.8f, 0.1f, 1.0f};
 class FactoryPanel {
  public:
   FactoryPanel(int mapID, int maxMapID, double balance)
-      : world({.mapID = mapID, .maxMapID = maxMapID, .balance = balance},
-              [maxMapID](engine::Store& store) {
-                for (int map = 1; map <= maxMapID; ++map) {
-                  store.SetString(game::StrWithMapID("IncomeValue", map),
-                                  engine::FormatG17(10.0 * map));
-                }
-                store.SetString(game::StrWithMapID("Map_Unlock", maxMapID + 1),
-                                engine::FormatG17(5000.0));
-              },
-              [this](game::GameController& controller) { BuildRows(controller); }) {
+      : world(
+            {.mapID = mapID, .maxMapID = maxMapID, .balance = balance},
+            [maxMapID](engine::Store& store) {
+              for (int map = 1; map <= maxMapID; ++map) {
+                store.SetString(game::StrWithMapID("IncomeValue", map),
+                                engine::FormatG17(10.0 * map));
+              }
+              store.SetString(game::StrWithMapID("Map_Unlock", maxMapID + 1),
+                              engine::FormatG17(5000.0));
+            },
+            [this](game::GameController& controller) { BuildRows(controller); }) {
     world.Step();
     game::ColorPicker& palette = *game::ColorPicker::instance;
     palette.factoryBlue = kBlue;

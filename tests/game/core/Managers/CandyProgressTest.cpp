@@ -22,8 +22,8 @@ TEST(ProgressPanel, TheNextCandyIsOfferedOnlyOnceTheBalanceIsAboveItsPrice) {
     bool offered;
     float slider;
   };
-  for (const Case& c : std::vector<Case>{{400.0, false, 0.4f}, {1000.0, false, 1.0f},
-                                         {1000.5, true, 0.0f}}) {
+  for (const Case& c :
+       std::vector<Case>{{400.0, false, 0.4f}, {1000.0, false, 1.0f}, {1000.5, true, 0.0f}}) {
     MapWorld world({.mapID = 2, .maxMapID = 2, .balance = c.balance, .candyLevel = 1},
                    [](engine::Store& store) { StoreDouble(store, "Candy_Unlock_2_2", 1000.0); });
     world.Step();
@@ -52,16 +52,15 @@ TEST(ProgressPanel, OnTheFirstStartTheAffordableCandyBringsBackTheHiddenButtonsO
     game::Show(controller.candiesButton, false);
     game::Show(controller.upgradesButton, false);
   };
-  MapWorld world({.mapID = 1, .maxMapID = 1, .candyLevel = 1, .firstStart = true},
-                 [](engine::Store& store) { StoreDouble(store, "Candy_Unlock_1_2", 100.0); },
-                 hideMenuButtons);
+  MapWorld world(
+      {.mapID = 1, .maxMapID = 1, .candyLevel = 1, .firstStart = true},
+      [](engine::Store& store) { StoreDouble(store, "Candy_Unlock_1_2", 100.0); }, hideMenuButtons);
   world.Step();
   EXPECT_FALSE(world.upgradesButton->activeSelf());
   world.currency().Add(200.0);
   world.Step();
-  for (engine::SceneObject* shown : {world.changeCandyButton, world.candyArrow,
-                                     world.candiesButton, world.blackCandies,
-                                     world.upgradesButton}) {
+  for (engine::SceneObject* shown : {world.changeCandyButton, world.candyArrow, world.candiesButton,
+                                     world.blackCandies, world.upgradesButton}) {
     EXPECT_TRUE(shown->activeSelf()) << shown->name();
   }
   EXPECT_EQ(world.store().GetInt("ShowCandiesBlack", 0), 1);
@@ -94,8 +93,11 @@ TEST(ProgressPanel, TheNextFactoryFollowsTheLastCandyOrTheCombinedUpgrade) {
   for (const Case& c : cases) {
     testing_support::RemoteFields switches;
     if (c.combineUpgrade) switches.push_back({"combineUpgrade", true});
-    MapWorld world({.mapID = c.mapID, .maxMapID = c.maxMapID, .balance = c.balance,
-                    .candyLevel = c.candyLevel, .switches = switches},
+    MapWorld world({.mapID = c.mapID,
+                    .maxMapID = c.maxMapID,
+                    .balance = c.balance,
+                    .candyLevel = c.candyLevel,
+                    .switches = switches},
                    [&](engine::Store& store) {
                      StoreDouble(store, game::StrWithMapID("Map_Unlock", c.maxMapID + 1), 5000.0);
                    });
@@ -112,7 +114,10 @@ TEST(ProgressPanel, TheNextFactoryFollowsTheLastCandyOrTheCombinedUpgrade) {
 }
 
 TEST(ProgressPanel, WithEveryFactoryOpenNoFactoryPriceIsShown) {
-  MapWorld world({.mapID = 3, .maxMapID = 12, .balance = 1e30, .candyLevel = 1,
+  MapWorld world({.mapID = 3,
+                  .maxMapID = 12,
+                  .balance = 1e30,
+                  .candyLevel = 1,
                   .switches = {{"combineUpgrade", true}}});
   world.Step();
   EXPECT_TRUE(world.progressPanel->activeSelf());

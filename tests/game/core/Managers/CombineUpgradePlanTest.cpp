@@ -64,12 +64,18 @@ void ExpectPlan(const PlanCase& c) {
 
 TEST_F(CombinePlan, EachStepOfAFreshMapRunsItsCallsAndCostsTheirPrices) {
   const std::vector<PlanCase> cases{
-      {"0", 0, {1, 1, {1, 1, 1}}, {{Operation::IncreaseCandyLevel}, {Operation::UpgradeCandy, 0}},
+      {"0",
+       0,
+       {1, 1, {1, 1, 1}},
+       {{Operation::IncreaseCandyLevel}, {Operation::UpgradeCandy, 0}},
        1.0 + 32.0},
       {"1", 1, {2, 1, {2, 1, 1}}, {{Operation::AddCandy}}, 8.0},
       {"2", 2, {2, 2, {2, 1, 1}}, {{Operation::UpgradeCandy, 1}}, 2.0},
       {"3", 3, {2, 2, {2, 2, 1}}, {{Operation::AddCandy}}, 16.0},
-      {"4", 4, {2, 3, {2, 2, 1}}, {{Operation::IncreaseCandyLevel}, {Operation::UpgradeCandy, 0}},
+      {"4",
+       4,
+       {2, 3, {2, 2, 1}},
+       {{Operation::IncreaseCandyLevel}, {Operation::UpgradeCandy, 0}},
        1.0 + 64.0},
       {"5", 5, {3, 3, {3, 2, 1}}, {{Operation::UpgradeCandy, 2}}, 4.0},
       {"6", 6, {3, 3, {3, 2, 2}}, {{Operation::UpgradeCandy, 1}}, 2.0},
@@ -83,8 +89,11 @@ TEST_F(CombinePlan, EachStepOfAFreshMapRunsItsCallsAndCostsTheirPrices) {
 TEST_F(CombinePlan, CallsThatCannotRunAreSkippedAndCostNothing) {
   const std::vector<PlanCase> cases{
       {"unlock past level 3, slot 0 already at 3", 0, {3, 1, {3, 1, 1}}, {}, 0.0},
-      {"unlock past level 3, slot 0 can still rise", 4, {3, 3, {2, 2, 1}},
-       {{Operation::UpgradeCandy, 0}}, 1.0},
+      {"unlock past level 3, slot 0 can still rise",
+       4,
+       {3, 3, {2, 2, 1}},
+       {{Operation::UpgradeCandy, 0}},
+       1.0},
       {"a fourth slot", 1, {2, 3, {2, 1, 1}}, {}, 0.0},
       {"a missing slot", 2, {2, 1, {2, 1, 1}}, {}, 0.0},
       {"past the unlocked level", 6, {2, 3, {2, 2, 1}}, {}, 0.0},
@@ -97,8 +106,11 @@ TEST_F(CombinePlan, MissingPricesReadAsNothingAndAMissingUnlockAsItsDefaultAmoun
     test.store().DeleteKey(key);
   }
   ExpectPlan({"slot", 1, {2, 1, {2, 1, 1}}, {{Operation::AddCandy}}, 0.0});
-  ExpectPlan({"unlock", 4, {2, 3, {2, 2, 1}},
-              {{Operation::IncreaseCandyLevel}, {Operation::UpgradeCandy, 0}}, 512.0});
+  ExpectPlan({"unlock",
+              4,
+              {2, 3, {2, 2, 1}},
+              {{Operation::IncreaseCandyLevel}, {Operation::UpgradeCandy, 0}},
+              512.0});
 }
 
 }  // namespace

@@ -52,8 +52,8 @@ TEST(OpenNewMap, SeedsTheNewMapFromThreeTimesTheLastIncomeAndPaysItsPrice) {
   };
   for (const auto& [key, value] : seeds) EXPECT_EQ(world.Stored(key), value) << key;
   EXPECT_EQ(world.store().GetInt("CandyLevel_2", 0), 1);
-  const std::vector<std::pair<float, float>> drawn{{1.0f, 2.0f}, {2.0f, 3.0f}, {4.0f, 5.0f},
-                                                   {5.0f, 6.0f}};
+  const std::vector<std::pair<float, float>> drawn{
+      {1.0f, 2.0f}, {2.0f, 3.0f}, {4.0f, 5.0f}, {5.0f, 6.0f}};
   EXPECT_EQ(world.random->floatRanges, drawn);
   const auto& calls = world.analytics->calls();
   ASSERT_FALSE(calls.empty());

@@ -40,7 +40,8 @@ MapWorld::MapWorld(MapSave save, std::function<void(engine::Store&)> seed,
   saved.SetInt(game::StrWithMapID("CandyLevel", save.mapID), save.candyLevel);
   saved.SetString("Currency", engine::FormatG17(save.balance));
   if (seed) seed(saved);
-  test->engine().scenes().Register(kGameScene, "Game", [this](engine::Scene& scene) { Build(scene); });
+  test->engine().scenes().Register(kGameScene, "Game",
+                                   [this](engine::Scene& scene) { Build(scene); });
   test->engine().scenes().LoadNow(kGameScene);
 }
 
@@ -51,8 +52,8 @@ void MapWorld::Build(engine::Scene& scene) {
   managers.AddComponent<game::CurrencyManager>();
   // No default amounts: a price the test does not store costs AmountManager::kMissingAmount.
   managers.AddComponent<game::AmountManager>();
-  managers.AddComponent<game::UpgradeManager>(std::vector<game::UpgradeDetail>{
-      {game::UpgradeType::AddSpinner, 0, "Add", 0.5, 0.0}});
+  managers.AddComponent<game::UpgradeManager>(
+      std::vector<game::UpgradeDetail>{{game::UpgradeType::AddSpinner, 0, "Add", 0.5, 0.0}});
   managers.AddComponent<game::LevelManager>();
   managers.AddComponent<game::ColorPicker>();
   controller.fabric = &scene.CreateObject("Fabric").AddComponent<game::Fabric>();

@@ -24,7 +24,12 @@ TEST(WorldRank, EachBandFallsByItsOwnDraw) {
   const std::vector<RankCase> cases{
       {"start", 7888126464.0f, 6000000, {}, {{5700000, 6500000}}, {}, 7888126464.0f - 6e6f},
       {"4e9", 4e9f, 3000000, {}, {{2700000, 3500000}}, {}, 4e9f - 3e6f},
-      {"just above 1e9", 1000000064.0f, 3499999, {}, {{2700000, 3500000}}, {},
+      {"just above 1e9",
+       1000000064.0f,
+       3499999,
+       {},
+       {{2700000, 3500000}},
+       {},
        1000000064.0f - 3499999.0f},
       {"1e9", 1e9f, 500000, {}, {{450000, 600000}}, {}, 1e9f - 500000.0f},
       {"1e6", 1e6f, 300, {}, {{250, 450}}, {}, 1e6f - 300.0f},
@@ -32,7 +37,12 @@ TEST(WorldRank, EachBandFallsByItsOwnDraw) {
       {"1000", 1000.0f, {}, 0.5f, {}, {{0.7f, 0.1f}}, 999.5f},
       {"13.5", 13.5f, {}, 0.1f, {}, {{0.7f, 0.1f}}, 13.5f - 0.1f},
       {"13", 13.0f, {}, 0.001f, {}, {{0.0005f, 0.0015f}}, 13.0f - 0.001f},
-      {"just above 1 steps below it", 1.001f, {}, 0.0015f, {}, {{0.0005f, 0.0015f}},
+      {"just above 1 steps below it",
+       1.001f,
+       {},
+       0.0015f,
+       {},
+       {{0.0005f, 0.0015f}},
        1.001f - 0.0015f},
       {"1", 1.0f, {}, {}, {}, {}, 1.0f},
       {"below 1", 0.4995f, {}, {}, {}, {}, 1.0f},
@@ -77,9 +87,8 @@ TEST(WorldRankLabel, ShowsTheRankAsAWholeNumberWithGroupedThousandsAndAFullStop)
     float rank;
     const char* text;
   };
-  for (const Case& c : std::vector<Case>{{7888126464.0f, "7,888,126,464."},
-                                         {12.6f, "13."},
-                                         {999.4f, "999."}}) {
+  for (const Case& c :
+       std::vector<Case>{{7888126464.0f, "7,888,126,464."}, {12.6f, "13."}, {999.4f, "999."}}) {
     game::WorldRankItem* item = nullptr;
     MapWorld world(
         {}, [&](engine::Store& store) { store.SetFloat("WorldRank", c.rank); },
