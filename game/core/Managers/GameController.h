@@ -183,6 +183,7 @@ class GameController : public engine::Component {
     bool nextFactory = false;
     int candyLevel = 0;
     int maxMapID = 0;
+    int language = 0;  // the localization's selection version
     bool operator==(const ProgressGoal&) const = default;
   };
 

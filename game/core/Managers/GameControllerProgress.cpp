@@ -49,7 +49,8 @@ void GameController::SetCandyLevel(int candyLevel_) {
 // Progress panel.
 
 void GameController::UpdateProgressPanel() {
-  ProgressGoal goal{candyLevel > 2 || baseConfig.combineUpgrade, candyLevel, maxMapID};
+  ProgressGoal goal{candyLevel > 2 || baseConfig.combineUpgrade, candyLevel, maxMapID,
+                    engine::GetLocalization().selectionVersion()};
   if (progressGoal_ != goal) SetProgressGoal(goal);
   double balance = Balance();
   if (goal.nextFactory) {
