@@ -37,10 +37,10 @@ double ReadStoredDouble(std::string_view key, double defaultValue) {
 
 double ReadStoredAmount(std::string_view key, double defaultValue) {
   double value = ReadStoredDouble(key, defaultValue);
-  if (value >= 0.0) return value;
+  if (std::isfinite(value) && value >= 0.0) return value;
   engine::GetLog().WarningOnce(
-      key, fmt::format("The stored amount {} is negative ({}); using {}", key,
-                       engine::FormatG17(value), engine::FormatG17(defaultValue)));
+      key, fmt::format("The stored amount {} is {}; using {}", key, engine::FormatG17(value),
+                       engine::FormatG17(defaultValue)));
   return defaultValue;
 }
 

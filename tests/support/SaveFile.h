@@ -13,7 +13,8 @@ struct SavedEntry {
   std::string text;  // the value as SQLite renders it as text
 };
 
-// Reads every entry of a save file; std::nullopt when the file does not exist.
+// Reads every entry of a save file; std::nullopt when the file does not exist, none when it
+// holds no table yet.
 std::optional<std::map<std::string, SavedEntry>> ReadSaveFile(const std::filesystem::path& file);
 // Writes `entries` into a save file in the game's schema (ints and floats from their text),
 // creating it when missing: a save as an earlier session would leave it.

@@ -154,7 +154,7 @@ void GameController::OnFirstFrame() {
   } else {
     ContinueLaterStart();
   }
-  // With the shop switched on, the skin states are seeded here once per installation.
+  if (baseConfig.shopEnabled) SeedSkinStates();
   richestCount = store.GetFloat("WorldRank", kWorldRankStart);
   RebuildCapacity();
   RestoreSpinners();
@@ -162,15 +162,17 @@ void GameController::OnFirstFrame() {
   RestoreLineValues();
   SetFloorMaterial();
   ReadCandyLevelsOfMaps();
-  // Then, as their parts arrive: the warehouse stack, offline income with the daily reward, the
-  // auto-tap at start, the spinner and blade skins.
+  SetAutoTap(true);
+  SetNextSpinnerCharSkinToUnlock();
+  SetSpinnerCharSkin();
+  SetBladeSkin();
   SetCombineUpgradeAmount();
   if (baseConfig.combineUpgrade) {
     Show(upgradesButton, false);
     Show(candiesButton, false);
     Show(combineUpgradeButton, true);
   }
-  // With hourly tasks switched on and the new-task hint not yet shown, the hint starts here.
+  if (baseConfig.hourlyTasks && store.GetInt("NewTaskWarning", 0) == 0) StartRoutine(NewTaskShow());
 }
 
 void GameController::SendLevelEvents() {
@@ -209,12 +211,13 @@ void GameController::SetFirstRunDefaults() {
   Show(spinnerArrow, true);
   UpgradeManager::RefreshEveryting();
   if (baseConfig.betterOnboard) HideRevealedButtons();
-  // The first-start auto-sell offer timer starts here, and the first candy slot's keys are
-  // stored, once the candy slots and the auto-sell offer exist.
+  StartRoutine(AutoSellOpen(static_cast<float>(adConfig.autoSellFirstSessionShowBasic),
+                            static_cast<float>(adConfig.autoSellFirstSessionShowFree)));
+  StoreFirstCandySlot();
 }
 
 void GameController::ContinueLaterStart() {
-  // The later-start auto-sell step runs here once the auto-sell offer exists.
+  ContinueAutoSell();
   // On a later start the line runs from the first frame, without waiting for a first spinner.
   Fabric* line = fabric.get();
   if (line != nullptr && !line->started) line->started = true;

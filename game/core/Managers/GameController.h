@@ -170,6 +170,11 @@ class GameController : public engine::Component {
   void SaveSpinners();
   void IsFullCheck();
 
+  // The chosen skins (GameControllerSkins.cpp). The blade: `bladeSkinID` = "BladeSkinID", shown
+  // by the line. The character skin is applied to the spinners once the skins arrive.
+  void SetSpinnerCharSkin();
+  void SetBladeSkin();
+
  protected:
   void OnCreate() override;
   void OnFirstFrame() override;
@@ -204,6 +209,16 @@ class GameController : public engine::Component {
   void RebuildCapacity();
   void RestoreSpinners();
   void RestoreLineValues();
+
+  // Start steps of features still to come (GameControllerPendingSteps.cpp): each does nothing
+  // yet and says what its feature will do there.
+  engine::Routine AutoSellOpen(float basicDelay, float freeDelay);
+  void StoreFirstCandySlot();
+  void ContinueAutoSell();
+  void SeedSkinStates();
+  void SetAutoTap(bool atStart);
+  void SetNextSpinnerCharSkinToUnlock();
+  engine::Routine NewTaskShow();
 
   // Spinner economy steps.
   SpinnerPlace* FirstFreePlace() const;
