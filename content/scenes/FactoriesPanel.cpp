@@ -2,59 +2,52 @@
 
 #include <string>
 
+#include "content/Theme.h"
 #include "content/scenes/Widgets.h"
-#include "engine/ui/LocalizedText.h"
 #include "game/UI/FactoryUIItem.h"
 #include "game/core/Managers/GameController.h"
 
 namespace content {
 namespace {
 
-using engine::Color;
 using engine::SceneObject;
 using engine::Vec2;
 
-// The panel's look, in one place.
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kTop{0.5f, 1.0f};
-constexpr Vec2 kTopRight{1.0f, 1.0f};
+constexpr int kRows = game::GameController::kMapCount;
+// The panel stands between the top bar and the bottom menu; its twelve rows fill its body.
 constexpr Vec2 kPanelSize{980.0f, 1780.0f};
-// The panel stands between the top bar and the bottom menu.
-constexpr Vec2 kPanelPosition{0.0f, 40.0f};
-constexpr Color kDim{0.1f, 0.05f, 0.15f, 0.55f};
-constexpr Color kPanelBack{1.0f, 0.97f, 0.92f, 0.98f};
-constexpr Color kInk{0.18f, 0.12f, 0.22f, 1.0f};
-constexpr Color kRowInk{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color kClose{1.0f, 0.55f, 0.7f, 1.0f};
-constexpr float kTitleSize = 72.0f;
-// Twelve rows of 112 with 14 between them fill the panel below its title.
-constexpr Vec2 kRowSize{900.0f, 112.0f};
-constexpr float kFirstRowTop = -190.0f;
-constexpr float kRowPitch = 126.0f;
-constexpr float kRowNameSize = 46.0f;
-constexpr float kRowAmountSize = 42.0f;
+constexpr float kBodyHeight = kPanelSize.y - theme::kTitleHeight - 3.0f * theme::kGap;
+constexpr float kRowPitch = kBodyHeight / kRows;
+constexpr float kRowHeight = kRowPitch - 14.0f;
+constexpr float kRowWidth = kPanelSize.x - 2.0f * theme::kGap - 20.0f;
+constexpr float kRowNameSize = 44.0f;
+constexpr float kRowAmountSize = 40.0f;
 
-void MakeRow(SceneObject& panel, int id) {
-  float y = kFirstRowTop - kRowPitch * static_cast<float>(id - 1) - kRowSize.y * 0.5f;
+// A row: the face the row's state colours, the map's name on the left, its income or price on
+// the right, and the click that switches to or opens the map.
+void MakeFactoryRow(SceneObject& body, int id) {
+  float y = -kRowPitch * (static_cast<float>(id) - 0.5f);
   engine::Button& button =
-      MakeButton(panel, "Factory" + std::to_string(id), {kTop, {0.0f, y}, kRowSize}, kRowInk, "");
+      MakeButton(body, "Factory" + std::to_string(id), {kTop, {0.0f, y}, {kRowWidth, kRowHeight}},
+                 theme::kPanel, "");
   SceneObject& row = button.object();
   auto& item = row.AddComponent<game::FactoryUIItem>();
   item.id = id;
   item.button = &button;
   item.bg = row.GetComponent<engine::Image>();
-  // The button's own caption stays empty; the row has a name on the left and an amount on the
-  // right.
-  float half = kRowSize.x * 0.5f;
+  const float half = kRowWidth * 0.5f;
+  const Vec2 textSize{half - 2.0f * theme::kGap, kRowHeight - 12.0f};
   engine::Text& name =
-      MakeLabel(row, "Name", {kCentre, {-half * 0.5f + 20.0f, 0.0f}, {half - 40.0f, 80.0f}}, "",
-                kRowNameSize, kRowInk);
+      MakeLabel(row, "Name", {kCentre, {-half * 0.5f + theme::kGap, 0.0f}, textSize}, "",
+                kRowNameSize, theme::kInkOnDark);
   name.SetBold(true);
   name.SetAlignment(engine::Text::HorizontalAlignment::Left,
                     engine::Text::VerticalAlignment::Middle);
   engine::Text& amount =
-      MakeLabel(row, "Amount", {kCentre, {half * 0.5f - 20.0f, 0.0f}, {half - 40.0f, 80.0f}}, "",
-                kRowAmountSize, kRowInk);
+      MakeLabel(row, "Amount", {kCentre, {half * 0.5f - theme::kGap, 0.0f}, textSize}, "",
+                kRowAmountSize, theme::kInkOnDark);
   amount.SetAlignment(engine::Text::HorizontalAlignment::Right,
                       engine::Text::VerticalAlignment::Middle);
   item.factoryName = &name;
@@ -70,28 +63,18 @@ void MakeRow(SceneObject& panel, int id) {
 }  // namespace
 
 SceneObject& BuildFactoriesPanel(SceneObject& canvas) {
-  SceneObject& root = MakeElement(canvas, "FactoriesPanel", {kCentre, {0.0f, 0.0f}, kCanvasSize});
-  // The dimmed screen behind the panel catches the pointer, so the floor is not tapped through it.
-  MakeImage(root, "Dim", {kCentre, {0.0f, 0.0f}, kCanvasSize}, kDim, true);
-  SceneObject& panel = MakeElement(root, "Panel", {kCentre, kPanelPosition, kPanelSize});
-  MakeImage(panel, "Back", {kCentre, {0.0f, 0.0f}, kPanelSize}, kPanelBack, true)
-      .SetSprite("rounded");
-  engine::Text& title = MakeLabel(panel, "Title", {kTop, {0.0f, -90.0f}, {700.0f, 100.0f}},
-                                  "Factories", kTitleSize, kInk);
-  title.SetBold(true);
-  title.object().AddComponent<engine::LocalizedText>("Table", "Factories.Title");
-  engine::Button& close =
-      MakeButton(panel, "FactoriesClose", {kTopRight, {-80.0f, -80.0f}, {100.0f, 100.0f}}, kClose,
-                 "\u2715", 52.0f);
-  engine::Ref<SceneObject> shown(&root);
-  close.onClick.AddListener(
+  PanelFrame frame =
+      MakePopupFrame(canvas, "FactoriesPanel", kPanelSize, "Menu.Factories", theme::kGrape);
+  frame.close->object().SetName("FactoriesClose");
+  engine::Ref<SceneObject> shown(frame.root);
+  frame.close->onClick.AddListener(
       [shown] {
         if (SceneObject* target = shown.get()) target->SetActive(false);
       },
-      engine::Ref<engine::Button>(&close));
-  for (int id = 1; id <= game::GameController::kMapCount; ++id) MakeRow(panel, id);
-  root.SetActive(false);
-  return root;
+      engine::Ref<engine::Button>(frame.close));
+  for (int id = 1; id <= kRows; ++id) MakeFactoryRow(*frame.body, id);
+  frame.root->SetActive(false);
+  return *frame.root;
 }
 
 }  // namespace content

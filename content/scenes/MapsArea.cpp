@@ -1,8 +1,8 @@
 #include "content/scenes/MapsArea.h"
 
+#include "content/Theme.h"
 #include "content/scenes/FactoriesPanel.h"
 #include "content/scenes/Widgets.h"
-#include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
 #include "game/UI/CombineUpgradeButton.h"
 #include "game/UI/WorldRankItem.h"
@@ -18,7 +18,6 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 // The factories panel covers the whole interface, the line's buttons included.
 constexpr int kPanelsSortOrder = 10;
 constexpr Vec2 kTopRight{1.0f, 1.0f};
-constexpr Color kInk{0.18f, 0.12f, 0.22f, 1.0f};
 // The rank stands under the top bar's right end, clear of the balance.
 constexpr Place kRankCaptionPlace{kTopRight, {-190.0f, -150.0f}, {320.0f, 40.0f}};
 constexpr Place kRankPlace{kTopRight, {-190.0f, -188.0f}, {320.0f, 40.0f}};
@@ -32,14 +31,6 @@ engine::Button* ButtonOf(const engine::Ref<SceneObject>& object) {
   return object ? object->GetComponent<engine::Button>() : nullptr;
 }
 
-// The button's caption follows the entry `key` of the string table.
-engine::Text* Localize(engine::Button* button, const char* key) {
-  if (button == nullptr) return nullptr;
-  engine::Text* caption = button->object().GetComponentInChildren<engine::Text>(true);
-  if (caption != nullptr) caption->object().AddComponent<engine::LocalizedText>("Table", key);
-  return caption;
-}
-
 void OpenWithClick(engine::Button* button, SceneObject& panel) {
   if (button == nullptr) return;
   engine::Ref<SceneObject> shown(&panel);
@@ -51,10 +42,9 @@ void OpenWithClick(engine::Button* button, SceneObject& panel) {
 }
 
 void BuildWorldRank(SceneObject& canvas) {
-  engine::Text& caption = MakeLabel(canvas, "WorldRankCaption", kRankCaptionPlace, "World rank",
-                                    kRankCaptionSize, kInk);
-  caption.object().AddComponent<engine::LocalizedText>("Table", "Maps.WorldRank");
-  engine::Text& rank = MakeLabel(canvas, "WorldRank", kRankPlace, "", kRankSize, kInk);
+  MakeText(canvas, "WorldRankCaption", kRankCaptionPlace, "UI.WorldRank", kRankCaptionSize,
+           theme::kInk);
+  engine::Text& rank = MakeLabel(canvas, "WorldRank", kRankPlace, "", kRankSize, theme::kInk);
   rank.SetBold(true);
   rank.object().AddComponent<game::WorldRankItem>().worldRank = &rank;
 }
@@ -63,20 +53,18 @@ void BuildCombineUpgradeView(game::GameController& controller) {
   engine::Button* button = ButtonOf(controller.combineUpgradeButton);
   if (button == nullptr) return;
   SceneObject& object = button->object();
-  if (engine::Text* name = Localize(button, "Maps.CombineUpgrade")) {
+  if (engine::Text* name = object.GetComponentInChildren<engine::Text>()) {
     name->object().GetComponent<engine::RectTransform>()->SetAnchoredPosition(kCombineNameOffset);
   }
   auto& view = object.AddComponent<game::CombineUpgradeButton>();
   view.button = button;
-  view.amountText = &MakeLabel(object, "Amount", kCombineAmountPlace, "", 40.0f, kInk);
+  view.amountText = &MakeLabel(object, "Amount", kCombineAmountPlace, "", 40.0f, theme::kInk);
 }
 
 }  // namespace
 
 void BuildMapsArea(engine::Scene& scene, SceneObject& canvas, game::GameController& controller) {
   BuildWorldRank(canvas);
-  Localize(ButtonOf(controller.changeCandyButton), "Maps.ChangeCandy");
-  Localize(ButtonOf(controller.changeMapButton), "Maps.ChangeMap");
   BuildCombineUpgradeView(controller);
   SceneObject& factories =
       BuildFactoriesPanel(MakeCanvas(scene, "FactoriesCanvas", kPanelsSortOrder));
