@@ -18,7 +18,7 @@ constexpr Vec2 kTop{0.5f, 1.0f};
 constexpr int kRows = game::GameController::kMapCount;
 // The panel stands between the top bar and the bottom menu; its twelve rows fill its body.
 constexpr Vec2 kPanelSize{980.0f, 1780.0f};
-constexpr float kBodyHeight = kPanelSize.y - theme::kTitleHeight - 3.0f * theme::kGap;
+constexpr float kBodyHeight = kPanelSize.y - theme::kTitleHeight - 6.0f * theme::kGap;
 constexpr float kRowPitch = kBodyHeight / kRows;
 constexpr float kRowHeight = kRowPitch - 14.0f;
 constexpr float kRowWidth = kPanelSize.x - 2.0f * theme::kGap - 20.0f;
@@ -37,17 +37,23 @@ void MakeFactoryRow(SceneObject& body, int id) {
   item.id = id;
   item.button = &button;
   item.bg = row.GetComponent<engine::Image>();
-  const float half = kRowWidth * 0.5f;
-  const Vec2 textSize{half - 2.0f * theme::kGap, kRowHeight - 12.0f};
-  engine::Text& name =
-      MakeLabel(row, "Name", {kCentre, {-half * 0.5f + theme::kGap, 0.0f}, textSize}, "",
-                kRowNameSize, theme::kInkOnDark);
+  // The name takes three fifths of the row, so that the longest special name fits on one line.
+  const float nameWidth = kRowWidth * 0.6f - 2.0f * theme::kGap;
+  const float amountWidth = kRowWidth * 0.4f - 2.0f * theme::kGap;
+  const float textHeight = kRowHeight - 12.0f;
+  engine::Text& name = MakeLabel(
+      row, "Name",
+      {kCentre, {(nameWidth - kRowWidth) * 0.5f + theme::kGap, 0.0f}, {nameWidth, textHeight}}, "",
+      kRowNameSize, theme::kInkOnDark);
+  name.SetWrap(false);
   name.SetBold(true);
   name.SetAlignment(engine::Text::HorizontalAlignment::Left,
                     engine::Text::VerticalAlignment::Middle);
-  engine::Text& amount =
-      MakeLabel(row, "Amount", {kCentre, {half * 0.5f - theme::kGap, 0.0f}, textSize}, "",
-                kRowAmountSize, theme::kInkOnDark);
+  engine::Text& amount = MakeLabel(
+      row, "Amount",
+      {kCentre, {(kRowWidth - amountWidth) * 0.5f - theme::kGap, 0.0f}, {amountWidth, textHeight}},
+      "", kRowAmountSize, theme::kInkOnDark);
+  amount.SetWrap(false);
   amount.SetAlignment(engine::Text::HorizontalAlignment::Right,
                       engine::Text::VerticalAlignment::Middle);
   item.factoryName = &name;

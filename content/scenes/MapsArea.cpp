@@ -43,8 +43,8 @@ void OpenWithClick(engine::Button* button, SceneObject& panel) {
 
 void BuildWorldRank(SceneObject& canvas) {
   MakeText(canvas, "WorldRankCaption", kRankCaptionPlace, "UI.WorldRank", kRankCaptionSize,
-           theme::kInk);
-  engine::Text& rank = MakeLabel(canvas, "WorldRank", kRankPlace, "", kRankSize, theme::kInk);
+           theme::kInkOnDark);
+  engine::Text& rank = MakeLabel(canvas, "WorldRank", kRankPlace, "", kRankSize, theme::kInkOnDark);
   rank.SetBold(true);
   rank.object().AddComponent<game::WorldRankItem>().worldRank = &rank;
 }
