@@ -34,7 +34,7 @@ const std::vector<std::string_view>& TextKeys() {
       "UI.Full",
       "Popup.PlatinumTitle",
       "Popup.PlatinumOffer",
-      // The front end's banner when progress cannot be saved (content/locales/save/).
+      // The window's strip while saving fails (content/locales/save/), one text per reason.
       "Save.CannotSave.DiskFull",
       "Save.CannotSave.NotWritable",
       "Save.CannotSave.Failed",
