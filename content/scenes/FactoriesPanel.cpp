@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/Theme.h"
+#include "content/scenes/MenuWidgets.h"
 #include "content/scenes/Widgets.h"
 #include "game/UI/FactoryUIItem.h"
 #include "game/core/Managers/GameController.h"
@@ -16,12 +17,12 @@ using engine::Vec2;
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kTop{0.5f, 1.0f};
 constexpr int kRows = game::GameController::kMapCount;
-// The panel stands between the top bar and the bottom menu; its twelve rows fill its body.
-constexpr Vec2 kPanelSize{980.0f, 1780.0f};
-constexpr float kBodyHeight = kPanelSize.y - theme::kTitleHeight - 6.0f * theme::kGap;
+// The panel is a full-height menu panel; its twelve rows fill its body.
+constexpr float kBodyHeight =
+    menu_layout::kFullPanelHeight - menu_layout::kTitleBand - 2.0f * theme::kGap;
 constexpr float kRowPitch = kBodyHeight / kRows;
 constexpr float kRowHeight = kRowPitch - 14.0f;
-constexpr float kRowWidth = kPanelSize.x - 2.0f * theme::kGap - 20.0f;
+constexpr float kRowWidth = menu_layout::kPanelWidth - 2.0f * theme::kGap - 40.0f;
 constexpr float kRowNameSize = 44.0f;
 constexpr float kRowAmountSize = 40.0f;
 
@@ -59,28 +60,17 @@ void MakeFactoryRow(SceneObject& body, int id) {
   item.factoryName = &name;
   item.amountText = &amount;
   engine::Ref<game::FactoryUIItem> self(&item);
-  button.onClick.AddListener(
-      [self] {
-        if (game::FactoryUIItem* target = self.get()) target->Open();
-      },
-      self);
+  OnClick(button, [self] {
+    if (game::FactoryUIItem* target = self.get()) target->Open();
+  });
 }
 
 }  // namespace
 
 SceneObject& BuildFactoriesPanel(SceneObject& canvas) {
-  PanelFrame frame =
-      MakePopupFrame(canvas, "FactoriesPanel", kPanelSize, "Menu.Factories", theme::kGrape);
-  frame.close->object().SetName("FactoriesClose");
-  engine::Ref<SceneObject> shown(frame.root);
-  frame.close->onClick.AddListener(
-      [shown] {
-        if (SceneObject* target = shown.get()) target->SetActive(false);
-      },
-      engine::Ref<engine::Button>(frame.close));
-  for (int id = 1; id <= kRows; ++id) MakeFactoryRow(*frame.body, id);
-  frame.root->SetActive(false);
-  return *frame.root;
+  MenuPanel panel = MakeMenuPanel(canvas, "FactoriesPanel", "Menu.Factories", theme::kGrape);
+  for (int id = 1; id <= kRows; ++id) MakeFactoryRow(panel.body, id);
+  return panel.root;
 }
 
 }  // namespace content

@@ -7,6 +7,7 @@
 #include "content/scenes/InterfaceArea.h"
 #include "content/scenes/LineArea.h"
 #include "content/scenes/MapsArea.h"
+#include "content/scenes/MenuArea.h"
 #include "content/scenes/SpinnerArea.h"
 #include "content/scenes/UpgradeArea.h"
 #include "game/UI/StatManager.h"
@@ -32,16 +33,18 @@ void BuildGameScene(engine::Scene& scene) {
   managers.AddComponent<game::AmountManager>(DefaultAmountTable());
   ApplyPalette(managers.AddComponent<game::ColorPicker>());
   managers.AddComponent<game::UpgradeManager>(UpgradeEntries());
-  managers.AddComponent<game::UIManager>();
-  managers.AddComponent<game::StatManager>();
+  // The level manager registers before the interface manager's creation reads it.
   managers.AddComponent<game::LevelManager>();
+  auto& interfaceManager = managers.AddComponent<game::UIManager>();
+  managers.AddComponent<game::StatManager>();
 
   BuildFloorArea(scene, controller);
   BuildSpinnerArea(scene, controller);
   engine::SceneObject& interface = BuildInterfaceArea(scene, controller);
-  BuildUpgradeArea(interface);
+  UpgradeButtons upgrades = BuildUpgradeArea(interface);
   BuildLineInterface(scene, controller);
-  BuildMapsArea(scene, interface, controller);
+  BuildMenuArea(scene, controller, interfaceManager, upgrades);
+  BuildMapsArea(interface, controller, interfaceManager);
 }
 
 }  // namespace content

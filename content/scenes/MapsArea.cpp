@@ -1,10 +1,11 @@
 #include "content/scenes/MapsArea.h"
 
 #include "content/Theme.h"
-#include "content/scenes/FactoriesPanel.h"
+#include "content/scenes/MenuWidgets.h"
 #include "content/scenes/Widgets.h"
 #include "engine/ui/RectTransform.h"
 #include "game/UI/CombineUpgradeButton.h"
+#include "game/UI/UIManager.h"
 #include "game/UI/WorldRankItem.h"
 
 namespace content {
@@ -15,8 +16,6 @@ using engine::SceneObject;
 using engine::Vec2;
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
-// The factories panel covers the whole interface, the line's buttons included.
-constexpr int kPanelsSortOrder = 10;
 constexpr Vec2 kTopRight{1.0f, 1.0f};
 // The rank stands under the top bar's right end, clear of the balance.
 constexpr Place kRankCaptionPlace{kTopRight, {-190.0f, -150.0f}, {320.0f, 40.0f}};
@@ -31,14 +30,15 @@ engine::Button* ButtonOf(const engine::Ref<SceneObject>& object) {
   return object ? object->GetComponent<engine::Button>() : nullptr;
 }
 
-void OpenWithClick(engine::Button* button, SceneObject& panel) {
+// A click on the progress panel's button opens a menu panel as its menu button would.
+void OpenMenuWithClick(const engine::Ref<SceneObject>& object, game::UIManager& manager,
+                       void (game::UIManager::*open)()) {
+  engine::Button* button = ButtonOf(object);
   if (button == nullptr) return;
-  engine::Ref<SceneObject> shown(&panel);
-  button->onClick.AddListener(
-      [shown] {
-        if (SceneObject* target = shown.get()) target->SetActive(true);
-      },
-      engine::Ref<engine::Button>(button));
+  engine::Ref<game::UIManager> menus(&manager);
+  OnClick(*button, [menus, open] {
+    if (game::UIManager* target = menus.get()) (target->*open)();
+  });
 }
 
 void BuildWorldRank(SceneObject& canvas) {
@@ -56,6 +56,10 @@ void BuildCombineUpgradeView(game::GameController& controller) {
   if (engine::Text* name = object.GetComponentInChildren<engine::Text>()) {
     name->object().GetComponent<engine::RectTransform>()->SetAnchoredPosition(kCombineNameOffset);
   }
+  engine::Ref<game::GameController> owner(&controller);
+  OnClick(*button, [owner] {
+    if (game::GameController* target = owner.get()) target->CombineUpgradeClick();
+  });
   auto& view = object.AddComponent<game::CombineUpgradeButton>();
   view.button = button;
   view.amountText = &MakeLabel(object, "Amount", kCombineAmountPlace, "", 40.0f, theme::kInk);
@@ -63,14 +67,12 @@ void BuildCombineUpgradeView(game::GameController& controller) {
 
 }  // namespace
 
-void BuildMapsArea(engine::Scene& scene, SceneObject& canvas, game::GameController& controller) {
+void BuildMapsArea(SceneObject& canvas, game::GameController& controller,
+                   game::UIManager& manager) {
   BuildWorldRank(canvas);
   BuildCombineUpgradeView(controller);
-  SceneObject& factories =
-      BuildFactoriesPanel(MakeCanvas(scene, "FactoriesCanvas", kPanelsSortOrder));
-  OpenWithClick(ButtonOf(controller.factoriesButton), factories);
-  // The change-map button leads to the factories panel, where the next map is opened.
-  OpenWithClick(ButtonOf(controller.changeMapButton), factories);
+  OpenMenuWithClick(controller.changeCandyButton, manager, &game::UIManager::CandiesMenuClick);
+  OpenMenuWithClick(controller.changeMapButton, manager, &game::UIManager::FactoriesMenuClick);
 }
 
 }  // namespace content

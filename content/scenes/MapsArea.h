@@ -1,16 +1,15 @@
 #pragma once
 
-#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "game/UI/UIManager.h"
 #include "game/core/Managers/GameController.h"
 
 namespace content {
 
-// What the maps add to the interface: the world-rank label on `canvas`, the texts of the change
-// buttons, the combined-upgrade button's view and, on a canvas of its own above the rest, the
-// factories panel (opened by the factories button and the progress panel's change-map button).
-// Runs after the buttons are built.
-void BuildMapsArea(engine::Scene& scene, engine::SceneObject& canvas,
-                   game::GameController& controller);
+// What the maps add to the interface once the menus are built: the world-rank label on `canvas`,
+// the combined-upgrade button's view, and the progress panel's change buttons, which open the
+// candies and the factories panels through the menus' `manager`.
+void BuildMapsArea(engine::SceneObject& canvas, game::GameController& controller,
+                   game::UIManager& manager);
 
 }  // namespace content

@@ -49,9 +49,13 @@ double AmountManager::GetAmount(std::string_view name) const {
   return kMissingAmount;
 }
 
-double AmountManager::StoredOrDefaultAmount(std::string_view key) {
+double AmountManager::DefaultAmount(std::string_view name) {
   const AmountManager* table = instance.get();
-  return ReadStoredAmount(key, table != nullptr ? table->GetAmount(key) : kMissingAmount);
+  return table != nullptr ? table->GetAmount(name) : kMissingAmount;
+}
+
+double AmountManager::StoredOrDefaultAmount(std::string_view key) {
+  return ReadStoredAmount(key, DefaultAmount(key));
 }
 
 void AmountManager::ApplyConfig(const Config::AmountConfig& amountConfig,

@@ -148,6 +148,8 @@ class GameController : public engine::Component {
   // Candy progression and the combined upgrade.
   void SetCandyLevel(int candyLevel_);
   void SetCombineUpgradeAmount();
+  // The combined upgrade button's click: runs the next step when the balance covers it.
+  void CombineUpgradeClick();
   void UpdateProgressPanel();
 
   // Box sale: the entry (a platinum box opens its popup instead), the direct sale, and the
@@ -203,6 +205,7 @@ class GameController : public engine::Component {
   void SendLaunchEvents();
   void SetFirstRunDefaults();
   void ContinueLaterStart();
+  void StoreFirstCandySlot();
   void HideRevealedButtons();
   void SetFloorMaterial();
   void ReadCandyLevelsOfMaps();
@@ -213,7 +216,6 @@ class GameController : public engine::Component {
   // Start steps of features still to come (GameControllerPendingSteps.cpp): each does nothing
   // yet and says what its feature will do there.
   engine::Routine AutoSellOpen(float basicDelay, float freeDelay);
-  void StoreFirstCandySlot();
   void ContinueAutoSell();
   void SeedSkinStates();
   void SetAutoTap(bool atStart);
@@ -247,6 +249,7 @@ class GameController : public engine::Component {
   void SetProgressSlider(double balance);
   std::string NextCandyUnlockKey() const;
   CombineUpgradePlan::Slots CandySlots() const;
+  static void RunCombineCall(Fabric& line, const CombineUpgradePlan::Call& call);
 
   // Frame steps.
   void UpdateFillTruckButton();

@@ -1,6 +1,7 @@
 // The controller's candy progression: the candy level with its hints, the progress panel towards
 // the next candy or the next factory, and the combined upgrade.
 
+#include <fmt/format.h>
 #include <algorithm>
 
 #include "engine/Engine.h"
@@ -142,6 +143,36 @@ CombineUpgradePlan::Slots GameController::CandySlots() const {
 
 void GameController::SetCombineUpgradeAmount() {
   combineUpgradeAmount = CombineUpgradePlan::Plan(combineUpgradeState, CandySlots(), mapID).price;
+}
+
+void GameController::CombineUpgradeClick() {
+  if (combineUpgradeState >= CombineUpgradePlan::kStepCount) return;
+  engine::GetLog().Info(fmt::format("Combined upgrade step {}", combineUpgradeState));
+  Fabric* line = fabric.get();
+  CombineUpgradePlan::Step step =
+      CombineUpgradePlan::Plan(combineUpgradeState, CandySlots(), mapID);
+  // The step pays only the calls that run, and only when the balance covers them all.
+  if (line == nullptr || step.price > Balance()) return;
+  for (int i = 0; i < step.callCount; ++i) RunCombineCall(*line, step.calls[i]);
+  ++combineUpgradeState;
+  engine::GetStore().SetInt(StrWithMap("CombineUpgradeState"), combineUpgradeState);
+  SetCombineUpgradeAmount();
+}
+
+void GameController::RunCombineCall(Fabric& line, const CombineUpgradePlan::Call& call) {
+  switch (call.operation) {
+    case CombineUpgradePlan::Operation::IncreaseCandyLevel:
+      line.IncreaseCandyLevel();
+      break;
+    case CombineUpgradePlan::Operation::AddCandy:
+      line.AddCandy();
+      break;
+    case CombineUpgradePlan::Operation::UpgradeCandy:
+      line.UpgradeCandy(call.slot);
+      break;
+    case CombineUpgradePlan::Operation::None:
+      break;
+  }
 }
 
 }  // namespace game
