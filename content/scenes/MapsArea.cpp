@@ -18,8 +18,8 @@ using engine::Vec2;
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kTopRight{1.0f, 1.0f};
 // The rank stands under the top bar's right end, clear of the balance.
-constexpr Place kRankCaptionPlace{kTopRight, {-190.0f, -150.0f}, {320.0f, 40.0f}};
-constexpr Place kRankPlace{kTopRight, {-190.0f, -188.0f}, {320.0f, 40.0f}};
+constexpr Place kRankCaptionPlace{kTopRight, {-190.0f, -160.0f}, {320.0f, 36.0f}};
+constexpr Place kRankPlace{kTopRight, {-190.0f, -194.0f}, {320.0f, 38.0f}};
 constexpr float kRankCaptionSize = 28.0f;
 constexpr float kRankSize = 30.0f;
 // The combined button shows its name above the step's price.
