@@ -111,7 +111,6 @@ inline constexpr engine::Color kFloorTiles
  = Rgb(255, 255, 255, 0.35f);
 inline constexpr engine::Color kPad = Rgb(255, 250, 242);
 inline constexpr engine::Color kSpacePad = Rgb(44, 48, 96);
-inline constexpr engine::Color kBelt = Rgb(84, 76, 100);
 // One belt colour per map, in map order, dark against that map's light floor, so that each
 // factory has its own line.
 inline constexpr std::array<engine::Color, kMapCount> kBeltColors{{
@@ -129,7 +128,6 @@ inline constexpr std::array<engine::Color, kMapCount> kBeltColors{{
     Rgb(72, 96, 52),    // 12: moss on pistachio
 }};
 inline constexpr engine::Color kBeltStripes = Rgb(255, 255, 255, 0.14f);
-inline constexpr engine::Color kRail = Rgb(150, 140, 170);
 inline constexpr engine::Color kKraft = Rgb(222, 168, 112);
 inline constexpr engine::Color kLid = Rgb(186, 124, 74);
 inline constexpr engine::Color kTape = Rgb(246, 218, 140);
