@@ -11,7 +11,6 @@
 namespace content {
 namespace {
 
-using engine::Color;
 using engine::SceneObject;
 using engine::Vec2;
 
