@@ -7,6 +7,7 @@
 #include "content/scenes/InterfaceArea.h"
 #include "content/scenes/LineArea.h"
 #include "content/scenes/LogisticsArea.h"
+#include "content/scenes/MapsArea.h"
 #include "content/scenes/MenuArea.h"
 #include "content/scenes/SpinnerArea.h"
 #include "content/scenes/UpgradeArea.h"
@@ -18,6 +19,7 @@
 #include "game/core/Managers/GameController.h"
 #include "game/core/Managers/GameManager.h"
 #include "game/core/Managers/UpgradeManager.h"
+#include "game/template/LevelManager.h"
 
 namespace content {
 
@@ -32,16 +34,19 @@ void BuildGameScene(engine::Scene& scene) {
   managers.AddComponent<game::AmountManager>(DefaultAmountTable());
   ApplyPalette(managers.AddComponent<game::ColorPicker>());
   managers.AddComponent<game::UpgradeManager>(UpgradeEntries());
+  // The level manager registers before the interface manager's creation reads it.
+  managers.AddComponent<game::LevelManager>();
   auto& interfaceManager = managers.AddComponent<game::UIManager>();
   managers.AddComponent<game::StatManager>();
 
   BuildFloorArea(scene, controller);
   BuildSpinnerArea(scene, controller);
-  engine::SceneObject& canvas = BuildInterfaceArea(scene, controller);
-  UpgradeButtons upgrades = BuildUpgradeArea(canvas);
+  engine::SceneObject& interface = BuildInterfaceArea(scene, controller);
+  UpgradeButtons upgrades = BuildUpgradeArea(interface);
   BuildLineInterface(scene, controller);
   BuildMenuArea(scene, controller, interfaceManager, upgrades);
-  BuildLogisticsArea(scene, controller, canvas, *upgrades.panel);
+  BuildMapsArea(interface, controller, interfaceManager);
+  BuildLogisticsArea(scene, controller, interface, *upgrades.panel);
 }
 
 }  // namespace content

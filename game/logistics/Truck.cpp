@@ -21,6 +21,8 @@ constexpr float kTruckSideX = -1.0f;
 constexpr float kBonusPopScale = 1.25f;
 constexpr float kBonusPopSeconds = 0.3f;
 constexpr float kBonusShowSeconds = 2.0f;
+// What a map pays per second before its first sale.
+constexpr double kUnsoldMapIncome = static_cast<double>(0.1f);
 
 engine::Vec3 DividedByAxis(engine::Vec3 a, engine::Vec3 b) {
   auto part = [](float x, float by) { return by != 0.0f ? x / by : x; };
@@ -107,8 +109,7 @@ void Truck::SendCompleteCallback() {
   StopAllRoutines();
   StartRoutine(PlayBonus());
   const GameController* controller = GameController::instance.get();
-  double income = controller != nullptr ? controller->GetMapIncome()
-                                        : static_cast<double>(GameController::kMissingMapIncome);
+  double income = controller != nullptr ? controller->GetMapIncome() : kUnsoldMapIncome;
   int multiplier = controller != nullptr ? controller->amountConfig.truckRewardMultiplier : 50;
   double amount = income * static_cast<double>(multiplier);
   if (GameManager* session = GameManager::instance.get()) {

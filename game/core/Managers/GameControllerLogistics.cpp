@@ -1,10 +1,9 @@
 // The controller's part in the logistics beside the line: the fill-truck button that follows
-// the camera, and the map income the truck pays out.
+// the camera.
 
 #include "game/core/Managers/GameController.h"
 
 #include "game/core/ShowObject.h"
-#include "game/core/StoredValues.h"
 
 namespace game {
 namespace {
@@ -25,10 +24,6 @@ void GameController::UpdateFillTruckButton() {
   } else {
     Show(fillTruckButton, false);
   }
-}
-
-double GameController::GetMapIncome() const {
-  return ReadStoredAmount(StrWithMap("IncomeValue"), static_cast<double>(kMissingMapIncome));
 }
 
 }  // namespace game
