@@ -21,8 +21,8 @@ using engine::Vec3;
 using namespace logistics_looks;
 
 // The machine stands in the middle of the windrose view (camera x -11), beside the line's left
-// end, which its cable reaches.
-constexpr Vec3 kWindrosePlace{-11.0f, 0.8f, 0.0f};
+// end, which its cable reaches, low enough that the progress panel leaves its blades clear.
+constexpr Vec3 kWindrosePlace{-11.0f, -0.8f, 0.0f};
 constexpr Vec3 kHubPlace{0.0f, 2.6f, -0.2f};
 constexpr float kBladeReach = 1.05f;
 constexpr Vec2 kBladeSize{1.9f, 0.42f};
@@ -31,16 +31,16 @@ constexpr Vec3 kFacingTheCamera{-90.0f, 0.0f, 0.0f};
 constexpr Vec3 kCableCentre{1.9f, -1.55f, 0.4f};
 constexpr Vec2 kCableSize{3.6f, 0.14f};
 // Over the line's belt, where the wind blows the candy along.
-constexpr Vec3 kWindLinesPlace{6.5f, 2.0f, -0.5f};
+constexpr Vec3 kWindLinesPlace{6.5f, 3.6f, -0.5f};
 // Beside the tower, clear of the progress panel above and the buttons below.
 constexpr Vec3 kActiveBadgePlace{-2.4f, 0.6f, -1.0f};
 constexpr Vec2 kBadgeSize{3.0f, 1.0f};
 constexpr float kActiveBarLength = 2.4f;
 
-// Above the sell button, which stays at the windrose view.
-constexpr Place kUnlockPlace{kBottom, {-60.0f, 860.0f}, {520.0f, 190.0f}};
-constexpr Place kGaugePlace{kBottom, {-60.0f, 1100.0f}, {620.0f, 150.0f}};
-constexpr Place kActivatePlace{kBottom, {-60.0f, 1100.0f}, {420.0f, 130.0f}};
+// Where the upgrade row stands on the line's view (it is away here), left of the sell button.
+constexpr Place kUnlockPlace{kBottom, {-150.0f, 640.0f}, {520.0f, 190.0f}};
+constexpr Place kGaugePlace{kBottom, {-150.0f, 860.0f}, {620.0f, 150.0f}};
+constexpr Place kActivatePlace{kBottom, {-150.0f, 860.0f}, {420.0f, 130.0f}};
 constexpr Place kWindroseSlidePlace{kLeft, {260.0f, -120.0f}, {420.0f, 140.0f}};
 
 void BuildWorkingModel(SceneObject& machine, game::WindrosePlacer& windrose) {
