@@ -33,23 +33,24 @@ void BuildTopBar(SceneObject& canvas, game::GameController& controller) {
 }
 
 // A bar's icon on its left and its label above its track.
-void BuildBarCaption(SceneObject& canvas, const char* name, Place bar, Icon icon,
-                     const char* key) {
+void BuildBarCaption(SceneObject& canvas, const char* name, Place bar, Icon icon, const char* key) {
   const float side = 84.0f;
   MakeIcon(canvas, std::string(name) + "Icon",
-           {bar.anchor, {bar.position.x - bar.size.x * 0.5f - side * 0.4f, bar.position.y},
+           {bar.anchor,
+            {bar.position.x - bar.size.x * 0.5f - side * 0.4f, bar.position.y},
             {side, side}},
            icon);
-  engine::Text& label = MakeText(
-      canvas, std::string(name) + "Label",
-      {bar.anchor, {bar.position.x, bar.position.y + bar.size.y * 0.5f + 24.0f}, {bar.size.x, 40.0f}},
-      key, kSmallText, kInk);
+  engine::Text& label = MakeText(canvas, std::string(name) + "Label",
+                                 {bar.anchor,
+                                  {bar.position.x, bar.position.y + bar.size.y * 0.5f + 24.0f},
+                                  {bar.size.x, 40.0f}},
+                                 key, kSmallText, kInk);
   label.SetBold(true);
 }
 
 // How fast the line cuts, and how full the tap meter is.
 void BuildBars(SceneObject& canvas, game::GameController& controller) {
-  Place bar{kTop, {40.0f, -345.0f}, {700.0f, 46.0f}};
+  Place bar{kTop, {-150.0f, -345.0f}, {560.0f, 46.0f}};
   engine::Image& track = MakeImage(canvas, "PowerBarTrack", bar, kTrack);
   track.SetSprite("capsule");
   track.SetShading(kInset);
@@ -65,15 +66,15 @@ void BuildBars(SceneObject& canvas, game::GameController& controller) {
   controller.powerBar = &power;
   controller.powerBarBlack = &shadow;
   BuildBarCaption(canvas, "PowerBar", bar, Icon::Bolt, "UI.Power");
-  Place meter{kTop, {40.0f, -445.0f}, {560.0f, 30.0f}};
+  Place meter{kTop, {-190.0f, -445.0f}, {480.0f, 30.0f}};
   controller.slider = &MakeSlider(canvas, "TapMeter", meter, kTrack, kPink);
   BuildBarCaption(canvas, "TapMeter", meter, Icon::Tap, "UI.TapMeter");
   // The hint lies across the belt, clear of the boxes and of the income above the belt.
   engine::Image& banner =
       MakeImage(canvas, "SpeedUpHint", {kTop, {0.0f, -760.0f}, {860.0f, 120.0f}}, kBanner);
   banner.SetSprite("capsule");
-  banner.SetShading({0.5f, 7.0f, {1.0f, 1.0f, 1.0f, 0.9f}, {0.0f, -10.0f}, 8.0f,
-                     {0.1f, 0.0f, 0.15f, 0.35f}});
+  banner.SetShading(
+      {0.5f, 7.0f, {1.0f, 1.0f, 1.0f, 0.9f}, {0.0f, -10.0f}, 8.0f, {0.1f, 0.0f, 0.15f, 0.35f}});
   MakeText(banner.object(), "Text", {kCentre, {}, {800.0f, 100.0f}}, "UI.SpeedUpHint", 50.0f,
            kInkOnDark)
       .SetBold(true);
@@ -82,27 +83,28 @@ void BuildBars(SceneObject& canvas, game::GameController& controller) {
 }
 
 // The heading, price and progress towards the next candy or factory, with the change buttons.
+// It stands in the top-right corner beside the bars, clear of the line, the blade and the lid;
+// a change button, once affordable, covers the slider it replaces.
 void BuildProgressPanel(SceneObject& canvas, game::GameController& controller) {
-  SceneObject& panel =
-      MakeElement(canvas, "ProgressPanel", {kTop, {0.0f, -580.0f}, {900.0f, 170.0f}});
+  const Place place{kTop, {330.0f, -395.0f}, {380.0f, 210.0f}};
+  SceneObject& panel = MakeElement(canvas, "ProgressPanel", place);
   controller.candyProgressBar = &panel;
-  MakePanel(panel, "Back", {kCentre, {0.0f, 0.0f}, {900.0f, 170.0f}});
-  controller.nextCandyText = &MakeText(panel, "NextCandyText", {kTop, {-150.0f, -35.0f}, {560.0f, 56.0f}},
-                                       "UI.NextCandy", 40.0f, kInk);
-  controller.candyNeedText = &MakeLabel(
-      panel, "CandyNeedText", {kTop, {-150.0f, -90.0f}, {560.0f, 56.0f}}, "", 44.0f, kInk);
+  MakePanel(panel, "Back", {kCentre, {0.0f, 0.0f}, place.size});
+  controller.nextCandyText = &MakeText(
+      panel, "NextCandyText", {kTop, {0.0f, -34.0f}, {350.0f, 48.0f}}, "UI.NextCandy", 34.0f, kInk);
+  controller.candyNeedText =
+      &MakeLabel(panel, "CandyNeedText", {kTop, {0.0f, -88.0f}, {350.0f, 56.0f}}, "", 44.0f, kInk);
   controller.candyNeedSlider = &MakeSlider(
-      panel, "CandyNeedSlider", {kBottom, {-150.0f, 28.0f}, {560.0f, 26.0f}}, kTrack, kMint);
-  engine::Button& changeCandy = MakeButton(
-      panel, "ChangeCandyButton", {kCentre, {300.0f, 0.0f}, {240.0f, 120.0f}}, kMint, "Buttons.Unlock");
+      panel, "CandyNeedSlider", {kBottom, {0.0f, 34.0f}, {320.0f, 26.0f}}, kTrack, kMint);
+  const Place button{kBottom, {0.0f, 52.0f}, {320.0f, 84.0f}};
+  engine::Button& changeCandy =
+      MakeButton(panel, "ChangeCandyButton", button, kMint, "Buttons.Unlock");
   controller.changeCandyButton = &Hidden(changeCandy.object());
-  engine::Button& changeMap = MakeButton(
-      panel, "ChangeMapButton", {kCentre, {300.0f, 0.0f}, {240.0f, 120.0f}}, kLemon, "Buttons.Open");
+  engine::Button& changeMap = MakeButton(panel, "ChangeMapButton", button, kLemon, "Buttons.Open");
   controller.changeMapButton = &Hidden(changeMap.object());
-  controller.candyArrow =
-      &MakeHintArrow(panel, "CandyArrow", {kCentre, {300.0f, 110.0f}, {90.0f, 90.0f}});
-  controller.factoryArrow =
-      &MakeHintArrow(panel, "FactoryArrow", {kCentre, {300.0f, 110.0f}, {90.0f, 90.0f}});
+  const Place arrow{kCentre, {-240.0f, -40.0f}, {80.0f, 80.0f}};
+  controller.candyArrow = &MakeHintArrow(panel, "CandyArrow", arrow);
+  controller.factoryArrow = &MakeHintArrow(panel, "FactoryArrow", arrow);
 }
 
 // Arrows that point new players at the buttons of the floor, above the menu.
@@ -126,8 +128,9 @@ void BuildOfferObjects(SceneObject& canvas, game::GameController& controller) {
   auto hiddenBadge = [&](const char* name, Place place, const char* symbol, Color color) {
     return &Hidden(*MakeBadge(canvas, name, place, symbol, color).object().parent());
   };
-  controller.autoSellButton = hiddenButton(
-      "AutoSellButton", {kTopRight, {-150.0f, -560.0f}, {240.0f, 110.0f}}, kLemon, "Buttons.AutoSell");
+  controller.autoSellButton =
+      hiddenButton("AutoSellButton", {kTopRight, {-150.0f, -560.0f}, {240.0f, 110.0f}}, kLemon,
+                   "Buttons.AutoSell");
   controller.autoSellActiveText = hiddenLabel(
       "AutoSellActiveText", {kTopRight, {-150.0f, -560.0f}, {240.0f, 60.0f}}, "UI.AutoSellOn");
   controller.autoTapActiveObj =
