@@ -158,6 +158,17 @@ class GameController : public engine::Component {
   void SetSpinnerCharSkin();
   void SetBladeSkin();
 
+  // Timed offers (GameControllerOffers.cpp). Auto-tap: limitless at every start; a claimed
+  // offer stores "AutoTapFinishDate" and ends auto-tap two minutes later.
+  void SetAutoTap(bool limitless);
+  engine::Routine AutoTapFinish(double second);
+  // Auto-sale: the first start's offer shows after `first` seconds, its video option `second`
+  // seconds later; a purchase turns auto-sale on for the map.
+  engine::Routine AutoSellOpen(float first, float second);
+  void BuyAutoSell();
+  // The one-time new-task hint, ten seconds into the start.
+  engine::Routine NewTaskShow();
+
  protected:
   void OnCreate() override;
   void OnFirstFrame() override;
@@ -185,13 +196,12 @@ class GameController : public engine::Component {
 
   // Start steps of features still to come (GameControllerPendingSteps.cpp): each does nothing
   // yet and says what its feature will do there.
-  engine::Routine AutoSellOpen(float basicDelay, float freeDelay);
   void StoreFirstCandySlot();
-  void ContinueAutoSell();
   void SeedSkinStates();
-  void SetAutoTap(bool atStart);
   void SetNextSpinnerCharSkinToUnlock();
-  engine::Routine NewTaskShow();
+
+  // The later start's auto-sale step (GameControllerOffers.cpp).
+  void ContinueAutoSell();
 
   // Spinner economy steps.
   SpinnerPlace* FirstFreePlace() const;
@@ -203,6 +213,7 @@ class GameController : public engine::Component {
   void SpawnMergeParticle(engine::Vec3 at);
   void PlayMergeHaptic();
   bool HasFullRow() const;
+  bool HoldsKeepItCopy() const;
   std::string SpinnerKey(int level) const;
 
   // Frame steps.
@@ -222,6 +233,8 @@ class GameController : public engine::Component {
   engine::Ref<SpinnerPlace> mergeKept_;
   engine::Ref<SpinnerPlace> mergeMoved_;
   int mergeLevel_ = 0;
+  // The end routine of the latest auto-tap claim; a new claim replaces it.
+  engine::RoutineHandle autoTapFinish_;
 };
 
 }  // namespace game
