@@ -13,7 +13,8 @@ struct SavedEntry {
   std::string text;  // the value as SQLite renders it as text
 };
 
-// Reads every entry of a save file; std::nullopt when the file does not exist.
+// Reads every entry of a save file; std::nullopt when the file does not exist, none when it
+// holds no table yet.
 std::optional<std::map<std::string, SavedEntry>> ReadSaveFile(const std::filesystem::path& file);
 // SQLite's integrity check of the file: "ok" when it is sound.
 std::string IntegrityCheck(const std::filesystem::path& file);

@@ -1,0 +1,45 @@
+#include "content/TextKeys.h"
+
+namespace content {
+
+const std::vector<std::string_view>& TextKeys() {
+  static const std::vector<std::string_view> keys{
+      // Looked up by the game's code: the map label.
+      "UI.Factory",
+      // The upgrade buttons (content/locales/upgrades/): names and the top level's word.
+      "Buttons.AddCapacity",
+      "Buttons.AddSpinner",
+      "Buttons.Income",
+      "Buttons.Max",
+      "Buttons.MergeSpinner",
+      // The interface: bars, hint, progress, bottom menu, offers.
+      "UI.Power",
+      "UI.TapMeter",
+      "UI.SpeedUpHint",
+      "UI.NextCandy",
+      "UI.AutoSellOn",
+      "UI.AutoTapOn",
+      "Menu.Candies",
+      "Menu.Upgrades",
+      "Menu.Factories",
+      "Buttons.Unlock",
+      "Buttons.Open",
+      "Buttons.Upgrade",
+      "Buttons.AutoSell",
+      "Buttons.MergeAll",
+      "Buttons.KeepIt",
+      "Buttons.LoadTruck",
+      // The line: the sell button, the full box, the platinum box popup.
+      "Buttons.Sell",
+      "UI.Full",
+      "Popup.PlatinumTitle",
+      "Popup.PlatinumOffer",
+      // The window's strip while saving fails (content/locales/save/), one text per reason.
+      "Save.CannotSave.DiskFull",
+      "Save.CannotSave.NotWritable",
+      "Save.CannotSave.Failed",
+  };
+  return keys;
+}
+
+}  // namespace content
