@@ -38,6 +38,18 @@ const std::vector<std::string_view>& TextKeys() {
       "Save.CannotSave.DiskFull",
       "Save.CannotSave.NotWritable",
       "Save.CannotSave.Failed",
+      // The timed offers and the hourly tasks (content/locales/offers/).
+      "Buttons.AutoTap",
+      "Buttons.Free",
+      "Buttons.Tasks",
+      "Tasks.Title",
+      "Tasks.SellFull",
+      "Tasks.Platin",
+      "Tasks.AddSpinner",
+      "Tasks.Merge",
+      "Tasks.Claim",
+      "Tasks.Claimed",
+      "Tasks.NextDraw",
   };
   return keys;
 }

@@ -1,5 +1,6 @@
 #include "content/scenes/InterfaceArea.h"
 
+#include "content/scenes/OffersArea.h"
 #include "content/scenes/Widgets.h"
 #include "engine/ui/BounceOnChange.h"
 #include "engine/ui/Pulse.h"
@@ -156,8 +157,6 @@ void BuildOfferObjects(SceneObject& canvas, game::GameController& controller) {
   auto hiddenBadge = [&](const char* name, Place place, const char* symbol, Color color) {
     return &Hidden(*MakeBadge(canvas, name, place, symbol, color).object().parent());
   };
-  controller.autoSellButton = hiddenButton(
-      "AutoSellButton", {kTopRight, {-150.0f, -560.0f}, {240.0f, 110.0f}}, kLemon, "Buttons.AutoSell");
   controller.autoSellActiveText = hiddenLabel(
       "AutoSellActiveText", {kTopRight, {-150.0f, -560.0f}, {240.0f, 60.0f}}, "UI.AutoSellOn");
   controller.autoTapActiveObj =
@@ -171,8 +170,6 @@ void BuildOfferObjects(SceneObject& canvas, game::GameController& controller) {
         if (game::GameController* owner = merger.get()) owner->FullMerge();
       },
       merger);
-  controller.keepItObj =
-      hiddenButton("KeepIt", {kCentre, {0.0f, -200.0f}, {460.0f, 130.0f}}, kMint, "Buttons.KeepIt");
   controller.fillTruckButton = hiddenButton(
       "FillTruckButton", {kBottom, {300.0f, 560.0f}, {320.0f, 120.0f}}, kSky, "Buttons.LoadTruck");
   controller.newTaskObj =
@@ -205,6 +202,7 @@ engine::SceneObject& BuildInterfaceArea(engine::Scene& scene, game::GameControll
   BuildBottomMenu(canvas, controller);
   BuildFloorHints(canvas, controller);
   BuildOfferObjects(canvas, controller);
+  BuildOffersArea(canvas, controller);
   BuildLanguageChooser(canvas);
   return canvas;
 }

@@ -29,6 +29,7 @@ class AutoTapWorld : public GameWorld {
   static WorldOptions Options(bool enabled) {
     WorldOptions options;
     options.line = LineParts::None;
+    options.autoTap = true;
     options.switches = {{"autoTapEnabled", enabled}};
     options.adSettings = {{"autoTapDelay", 10}, {"autoTapStay", 6}};
     return options;
