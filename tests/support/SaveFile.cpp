@@ -9,8 +9,8 @@ namespace {
 
 class Database {
  public:
-  explicit Database(const std::filesystem::path& file) {
-    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+  explicit Database(const std::filesystem::path& file, int flags = SQLITE_OPEN_READONLY) {
+    if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
       std::string message = sqlite3_errmsg(db_);
       sqlite3_close(db_);
       throw std::runtime_error("cannot open " + file.string() + ": " + message);
@@ -60,6 +60,34 @@ std::string IntegrityCheck(const std::filesystem::path& file) {
   std::string result = sqlite3_step(statement) == SQLITE_ROW ? ColumnText(statement, 0) : "";
   sqlite3_finalize(statement);
   return result;
+}
+
+void WriteSaveEntries(const std::filesystem::path& file,
+                      const std::map<std::string, SavedValue>& entries) {
+  Database db(file, SQLITE_OPEN_READWRITE);
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db.get(),
+                         "INSERT OR REPLACE INTO entries(key, kind, value) VALUES(?, ?, ?)", -1,
+                         &statement, nullptr) != SQLITE_OK) {
+    throw std::runtime_error("cannot write " + file.string() + ": " + sqlite3_errmsg(db.get()));
+  }
+  for (const auto& [key, value] : entries) {
+    sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    if (const int* number = std::get_if<int>(&value)) {
+      sqlite3_bind_text(statement, 2, "int", -1, SQLITE_STATIC);
+      sqlite3_bind_int(statement, 3, *number);
+    } else {
+      sqlite3_bind_text(statement, 2, "string", -1, SQLITE_STATIC);
+      sqlite3_bind_text(statement, 3, std::get<std::string>(value).c_str(), -1, SQLITE_TRANSIENT);
+    }
+    const int done = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    if (done != SQLITE_DONE) {
+      sqlite3_finalize(statement);
+      throw std::runtime_error("cannot write " + key + " into " + file.string());
+    }
+  }
+  sqlite3_finalize(statement);
 }
 
 }  // namespace testing_support
