@@ -173,9 +173,9 @@ void BuildOfferObjects(SceneObject& canvas, game::GameController& controller) {
   controller.fillTruckButton = hiddenButton(
       "FillTruckButton", {kBottom, {300.0f, 560.0f}, {320.0f, 120.0f}}, kSky, "Buttons.LoadTruck");
   controller.newTaskObj =
-      hiddenBadge("NewTask", {kTopLeft, {80.0f, -250.0f}, {60.0f, 60.0f}}, "!", kWarn);
+      hiddenBadge("NewTask", {kTopRight, {-30.0f, -175.0f}, {60.0f, 60.0f}}, "!", kWarn);
   controller.taskCompletedObj =
-      hiddenBadge("TaskCompleted", {kTopLeft, {80.0f, -250.0f}, {60.0f, 60.0f}}, "\u2713", kMint);
+      hiddenBadge("TaskCompleted", {kTopRight, {-30.0f, -175.0f}, {60.0f, 60.0f}}, "\u2713", kMint);
   engine::Image& black =
       MakeImage(canvas, "BlackCandies", {kCentre, {0.0f, 0.0f}, kCanvasSize}, kDim);
   controller.blackCandies = &Hidden(black.object());
@@ -201,9 +201,11 @@ engine::SceneObject& BuildInterfaceArea(engine::Scene& scene, game::GameControll
   BuildProgressPanel(canvas, controller);
   BuildBottomMenu(canvas, controller);
   BuildFloorHints(canvas, controller);
+  // The task badges light up over the tasks button; the tasks panel opens over everything.
+  engine::Button& tasksButton = BuildOffersArea(canvas, controller);
   BuildOfferObjects(canvas, controller);
-  BuildOffersArea(canvas, controller);
   BuildLanguageChooser(canvas);
+  ConnectTasksButton(tasksButton, BuildTasksPanel(canvas), controller);
   return canvas;
 }
 

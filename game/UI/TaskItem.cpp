@@ -90,16 +90,15 @@ void TaskItem::ClaimRewardShow() {
   if (!data.completed || data.claimed) return;
   TaskManager::SetClamied(taskID);
   const double best = OfflineIncome::GetBestMapIncome();
-  const double amount = best * static_cast<double>(engine::GetRandom().Range(kRewardLow, kRewardHigh));
+  const double amount =
+      best * static_cast<double>(engine::GetRandom().Range(kRewardLow, kRewardHigh));
   PlayReward(amount);
   if (GameManager* session = GameManager::instance.get()) {
     session->CurrencyCollected(amount, false, engine::Vec3{});
   }
   const GameController* controller = GameController::instance.get();
   if (controller == nullptr) return;
-  engine::AnalyticsProperties properties = controller->PropertyTrio();
-  properties.insert(properties.begin() + 1, {"Award", amount});
-  engine::GetAnalytics().CustomEvent("Task_Claimed", properties);
+  engine::GetAnalytics().CustomEvent("Task_Claimed", controller->PropertyTrio({{"Award", amount}}));
 }
 
 void TaskItem::PlayReward(double amount) {

@@ -8,8 +8,7 @@
 namespace game {
 
 std::string TasksMenu::CountdownText(engine::TimeSpan left) {
-  const long long total =
-      left.Ticks() > 0 ? left.Ticks() / engine::TimeSpan::kTicksPerSecond : 0;
+  const long long total = left.Ticks() > 0 ? left.Ticks() / engine::TimeSpan::kTicksPerSecond : 0;
   return fmt::format("{:02}:{:02}:{:02}", total / 3600, total / 60 % 60, total % 60);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Managers/GameController.h"
+#include "game/core/RewardedVideo.h"
 #include "game/floor/Spinner.h"
 #include "game/floor/SpinnerPlace.h"
 
@@ -25,8 +26,8 @@ bool HoldsCopy(const SpinnerPlace& place) {
 void KeepItItem::OnFirstFrame() {
   const GameController* controller = GameController::instance.get();
   // The stay divides the countdown bar: at least a second.
-  keepItStay = static_cast<float>(
-      std::max(controller != nullptr ? controller->adConfig.keepItStay : 30, 1));
+  keepItStay =
+      static_cast<float>(std::max(controller != nullptr ? controller->adConfig.keepItStay : 30, 1));
   timer = keepItStay;
 }
 
@@ -67,13 +68,7 @@ void KeepItItem::Click() {
   }
   videoPending_ = true;
   videoPlace_ = _spinnerPlace;
-  engine::Ref<KeepItItem> self(this);
-  engine::GetAds().ShowRewardedVideo(
-      kPlacement,
-      [self](bool obj) {
-        if (KeepItItem* offer = self.get()) offer->KeepItRewardedVideoCompleteCallback(obj);
-      },
-      self);
+  PlayRewardedVideo(*this, kPlacement, &KeepItItem::KeepItRewardedVideoCompleteCallback);
 }
 
 void KeepItItem::KeepItRewardedVideoCompleteCallback(bool obj) {
@@ -88,9 +83,8 @@ void KeepItItem::KeepItRewardedVideoCompleteCallback(bool obj) {
   if (obj && level > 0 && controller != nullptr) controller->AddSpinner(level);
   SendOutcome(level, obj && level > 0);
   if (obj && level > 0 && controller != nullptr) {
-    engine::AnalyticsProperties claimed = controller->PropertyTrio();
-    claimed.insert(claimed.begin() + 1, {"Level", level});
-    engine::GetAnalytics().CustomEvent("RV_Claimed_KeepIt", claimed);
+    engine::GetAnalytics().CustomEvent("RV_Claimed_KeepIt",
+                                       controller->PropertyTrio({{"Level", level}}));
   }
   Close();
 }
@@ -105,10 +99,8 @@ int KeepItItem::GiveUpCopy(SpinnerPlace& place) {
 void KeepItItem::SendOutcome(int level, bool claim) const {
   const GameController* controller = GameController::instance.get();
   if (controller == nullptr) return;
-  engine::AnalyticsProperties properties = controller->PropertyTrio();
-  properties.insert(properties.begin() + 1, {"Level", level});
-  properties.insert(properties.begin() + 2, {"Claim", claim});
-  engine::GetAnalytics().CustomEvent("KeepIt_RV", properties);
+  engine::GetAnalytics().CustomEvent(
+      "KeepIt_RV", controller->PropertyTrio({{"Level", level}, {"Claim", claim}}));
 }
 
 void KeepItItem::Close() {

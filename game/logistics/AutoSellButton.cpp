@@ -7,6 +7,7 @@
 #include "game/core/Managers/CurrencyManager.h"
 #include "game/core/Managers/GameController.h"
 #include "game/core/Managers/UpgradeManager.h"
+#include "game/core/RewardedVideo.h"
 #include "game/core/ShowObject.h"
 #include "game/core/StoredValues.h"
 
@@ -28,7 +29,8 @@ void AutoSellButton::OnFirstFrame() {
   isNormal = true;
   const std::string key = controller->StrWithMap("AutoSellAmount");
   const AmountManager* amounts = AmountManager::instance.get();
-  const double fallback = amounts != nullptr ? amounts->GetAmount(key) : AmountManager::kMissingAmount;
+  const double fallback =
+      amounts != nullptr ? amounts->GetAmount(key) : AmountManager::kMissingAmount;
   amount = ReadStoredAmount(key, fallback);
   if (engine::Text* label = amountText.get()) label->SetText(CurrencyManager::CountToStr(amount));
   isFreeAutoSellEnabled = controller->baseConfig.autoSellEnabled;
@@ -89,9 +91,8 @@ void AutoSellButton::AutoSellBuy() {
   if (!isFree) {
     if (CurrencyManager* currency = CurrencyManager::instance.get()) currency->Add(-amount);
   }
-  engine::AnalyticsProperties buy = controller->PropertyTrio();
-  buy.insert(buy.begin() + 1, {"IsFree", isFree});
-  engine::GetAnalytics().CustomEvent("AutoSell_Buy", buy);
+  engine::GetAnalytics().CustomEvent("AutoSell_Buy",
+                                     controller->PropertyTrio({{"IsFree", isFree}}));
   if (isFree) {
     SendVideoEvent(true);
     engine::GetAnalytics().CustomEvent("RV_Claimed_AutoSell", controller->PropertyTrio());
@@ -103,13 +104,7 @@ void AutoSellButton::AutoSellBuy() {
 void AutoSellButton::ClickFreeAutoSell() {
   if (videoPending_) return;
   videoPending_ = true;
-  engine::Ref<AutoSellButton> self(this);
-  engine::GetAds().ShowRewardedVideo(
-      "",
-      [self](bool success) {
-        if (AutoSellButton* offer = self.get()) offer->AutoSellRewardedVideoCompleteCallback(success);
-      },
-      self);
+  PlayRewardedVideo(*this, "", &AutoSellButton::AutoSellRewardedVideoCompleteCallback);
 }
 
 void AutoSellButton::AutoSellRewardedVideoCompleteCallback(bool success) {
@@ -126,9 +121,7 @@ void AutoSellButton::AutoSellRewardedVideoCompleteCallback(bool success) {
 void AutoSellButton::SendVideoEvent(bool claim) const {
   const GameController* controller = GameController::instance.get();
   if (controller == nullptr) return;
-  engine::AnalyticsProperties properties = controller->PropertyTrio();
-  properties.insert(properties.begin() + 1, {"Claim", claim});
-  engine::GetAnalytics().CustomEvent("AutoSell_RV", properties);
+  engine::GetAnalytics().CustomEvent("AutoSell_RV", controller->PropertyTrio({{"Claim", claim}}));
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "game/core/Managers/GameController.h"
+#include "game/core/RewardedVideo.h"
 #include "game/core/ShowObject.h"
 
 namespace game {
@@ -55,13 +56,7 @@ void AutoTapButton::OnFrame() {
 void AutoTapButton::Click() {
   if (videoPending_ || !showAutoTap) return;
   videoPending_ = true;
-  engine::Ref<AutoTapButton> self(this);
-  engine::GetAds().ShowRewardedVideo(
-      "",
-      [self](bool success) {
-        if (AutoTapButton* offer = self.get()) offer->AutoTapRewardedVideoCompleteCallback(success);
-      },
-      self);
+  PlayRewardedVideo(*this, "", &AutoTapButton::AutoTapRewardedVideoCompleteCallback);
 }
 
 void AutoTapButton::AutoTapRewardedVideoCompleteCallback(bool success) {
@@ -88,9 +83,7 @@ void AutoTapButton::CloseOffer() {
 void AutoTapButton::SendVideoEvent(bool claim) const {
   const GameController* controller = GameController::instance.get();
   if (controller == nullptr) return;
-  engine::AnalyticsProperties properties = controller->PropertyTrio();
-  properties.insert(properties.begin() + 1, {"Claim", claim});
-  engine::GetAnalytics().CustomEvent("AutoTap_RV", properties);
+  engine::GetAnalytics().CustomEvent("AutoTap_RV", controller->PropertyTrio({{"Claim", claim}}));
 }
 
 }  // namespace game

@@ -25,7 +25,9 @@ constexpr const char* kOffersOn = R"({"items": {"SpinBaseConfig": {"hourlyTasks"
 
 class OffersGame : public ScriptedGame {
  public:
-  OffersGame() : ScriptedGame(CF_BINARY) { std::ofstream(data() / "remote-config.json") << kOffersOn; }
+  OffersGame() : ScriptedGame(CF_BINARY) {
+    std::ofstream(data() / "remote-config.json") << kOffersOn;
+  }
 
   std::map<std::string, SavedEntry> Save() const {
     auto saved = ReadSaveFile(data() / "save.sqlite");
@@ -130,7 +132,8 @@ TEST(OffersRun, AMergeOpensTheKeepItOfferAndOnlyAWatchedVideoKeepsTheCopy) {
     const std::string ending = watched ? "+4 wait-gone KeepIt 3\n" : "+0.5 skip-ad\n";
     ASSERT_EQ(game.Play("0.5 click MergeSpinnerButton\n"
                         "+0 wait-for KeepIt 5\n"
-                        "+0.1 click KeepIt\n" + ending,
+                        "+0.1 click KeepIt\n" +
+                            ending,
                         {"--seconds", "10"}, "2026-03-01T09:10:00"),
               0)
         << game.output();

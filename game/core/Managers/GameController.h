@@ -124,6 +124,8 @@ class GameController : public engine::Component {
 
   // The analytics trio sent with most events: "Map", "ElapsedTime", "CohortName".
   engine::AnalyticsProperties PropertyTrio() const;
+  // The trio with an event's own properties between "Map" and "ElapsedTime".
+  engine::AnalyticsProperties PropertyTrio(const engine::AnalyticsProperties& afterMap) const;
 
   // Maps and candy progression.
   void SetCandyLevel(int candyLevel_);

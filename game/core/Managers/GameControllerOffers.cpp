@@ -32,9 +32,9 @@ void GameController::SetAutoTap(bool limitless) {
 
 engine::Routine GameController::AutoTapFinish(double second) {
   const double whole = std::trunc(second);
-  const float wait = whole > 0.0 ? static_cast<float>(std::min<double>(
-                                       whole, std::numeric_limits<float>::max()))
-                                 : 0.0f;
+  const float wait =
+      whole > 0.0 ? static_cast<float>(std::min<double>(whole, std::numeric_limits<float>::max()))
+                  : 0.0f;
   co_await engine::WaitSeconds{wait};
   autoTapActive = false;
 }

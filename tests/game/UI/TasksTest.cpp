@@ -107,7 +107,8 @@ TEST(TaskDraw, TheFirstStartDrawsThreeDistinctCountersFromTheirValuesWithoutTheB
   world.random->ints = {3, 15, 0, 25, 1, 22};
   world.Step();
   std::set<int> types;
-  for (int slot = 0; slot < 3; ++slot) types.insert(static_cast<int>(TaskManager::GetTaskData(slot).type));
+  for (int slot = 0; slot < 3; ++slot)
+    types.insert(static_cast<int>(TaskManager::GetTaskData(slot).type));
   EXPECT_EQ(types, (std::set<int>{0, 2, 3}));
   EXPECT_EQ(TaskManager::GetTaskData(0).type, StatType::MERGE);
   EXPECT_EQ(TaskManager::GetTaskData(0).target, 15);

@@ -14,7 +14,7 @@ namespace {
 using spinner_test::SpinnerWorld;
 using spinner_test::WorldOptions;
 
-// Until the offer is built, the copy must not hold its slot for ever.
+// An offer left alone gives its copy up: the slot is free again.
 TEST(KeepItOffer, TheCopyLeavesItsSlotWhenTheOffersStayIsOver) {
   WorldOptions options;
   options.adSettings = {{"keepItStay", 5}};

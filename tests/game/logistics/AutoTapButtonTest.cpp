@@ -73,8 +73,7 @@ TEST(AutoTapOffer, ShowsAfterItsDelayAndAnInterruptedStayContinuesAtTheNextShowi
   world.Wait(0.5);
   EXPECT_FALSE(world.area->activeSelf()) << "timed out after the rest of its stay";
   ASSERT_NE(world.analytics->LastEvent("AutoTap_RV"), nullptr);
-  EXPECT_EQ(std::get<bool>(world.analytics->LastEvent("AutoTap_RV")->properties[1].second),
-            false);
+  EXPECT_EQ(std::get<bool>(world.analytics->LastEvent("AutoTap_RV")->properties[1].second), false);
   EXPECT_EQ(world.ads->buttonsShown, (std::vector<std::string>{"AutoTap"}));
 }
 
