@@ -6,6 +6,7 @@
 #include "content/scenes/FloorArea.h"
 #include "content/scenes/InterfaceArea.h"
 #include "content/scenes/LineArea.h"
+#include "content/scenes/MenuArea.h"
 #include "content/scenes/SpinnerArea.h"
 #include "content/scenes/UpgradeArea.h"
 #include "game/UI/StatManager.h"
@@ -30,13 +31,14 @@ void BuildGameScene(engine::Scene& scene) {
   managers.AddComponent<game::AmountManager>(DefaultAmountTable());
   ApplyPalette(managers.AddComponent<game::ColorPicker>());
   managers.AddComponent<game::UpgradeManager>(UpgradeEntries());
-  managers.AddComponent<game::UIManager>();
+  auto& interfaceManager = managers.AddComponent<game::UIManager>();
   managers.AddComponent<game::StatManager>();
 
   BuildFloorArea(scene, controller);
   BuildSpinnerArea(scene, controller);
-  BuildUpgradeArea(BuildInterfaceArea(scene, controller));
+  UpgradeButtons upgrades = BuildUpgradeArea(BuildInterfaceArea(scene, controller));
   BuildLineInterface(scene, controller);
+  BuildMenuArea(scene, controller, interfaceManager, upgrades);
 }
 
 }  // namespace content

@@ -68,7 +68,6 @@ void TaskManager::CreateInstance() {
 void TaskManager::OnFirstFrame() {
   const GameController* controller = GameController::instance.get();
   isActive = controller != nullptr && controller->baseConfig.hourlyTasks;
-  Show(tasksEntry, isActive);
   if (isActive) CreateTaskIfCooldownCompleted();
 }
 

@@ -4,7 +4,6 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/text/DateTime.h"
 #include "game/UI/TaskData.h"
 
@@ -19,8 +18,6 @@ class TaskManager : public engine::Component {
   static engine::Ref<TaskManager> instance;
 
   bool isActive = false;
-  // The button that opens the tasks panel: shown only while the tasks run.
-  engine::Ref<engine::SceneObject> tasksEntry;
 
   void CreateInstance();
   void CreateTaskIfCooldownCompleted();

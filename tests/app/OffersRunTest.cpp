@@ -99,7 +99,7 @@ TEST(OffersRun, ACompletedTaskIsClaimedOnceForEightyToNinetyNineTimesTheBestInco
                    {{"Stats_" + std::to_string(type), Int(drawn, "Task_Target_0")},
                     {"MaxMapID", 2},
                     {"IncomeValue_2", std::string("1000")}});
-  ASSERT_EQ(game.Play("1.0 click TasksButton\n"
+  ASSERT_EQ(game.Play("1.0 click TaskOrChaButton\n"
                       "+0.5 click TaskClaim\n"
                       "+0.5 wait-gone TaskClaim 1\n",
                       {"--seconds", "3"}, "2026-03-01T09:10:00"),

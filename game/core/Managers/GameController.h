@@ -189,6 +189,7 @@ class GameController : public engine::Component {
   void SendLaunchEvents();
   void SetFirstRunDefaults();
   void ContinueLaterStart();
+  void StoreFirstCandySlot();
   void HideRevealedButtons();
   void SetFloorMaterial();
   void ReadCandyLevelsOfMaps();
@@ -198,7 +199,6 @@ class GameController : public engine::Component {
 
   // Start steps of features still to come (GameControllerPendingSteps.cpp): each does nothing
   // yet and says what its feature will do there.
-  void StoreFirstCandySlot();
   void SeedSkinStates();
   void SetNextSpinnerCharSkinToUnlock();
 

@@ -5,11 +5,6 @@
 
 namespace game {
 
-void GameController::StoreFirstCandySlot() {
-  // The candy slots will store the first slot's type, its upgrade price and the price of a
-  // second slot here, on the very first start.
-}
-
 void GameController::SeedSkinStates() {
   // The skin shop will seed the character and blade skin states here, once per installation.
 }
