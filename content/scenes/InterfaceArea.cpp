@@ -124,9 +124,6 @@ void BuildOfferObjects(SceneObject& canvas, game::GameController& controller) {
   auto hiddenLabel = [&](const char* name, Place place, const char* key) {
     return &Hidden(MakeText(canvas, name, place, key, 40.0f, kInk).object());
   };
-  auto hiddenBadge = [&](const char* name, Place place, const char* symbol, Color color) {
-    return &Hidden(*MakeBadge(canvas, name, place, symbol, color).object().parent());
-  };
   controller.autoSellActiveText = hiddenLabel(
       "AutoSellActiveText", {kTopRight, {-150.0f, -560.0f}, {240.0f, 60.0f}}, "UI.AutoSellOn");
   controller.autoTapActiveObj =
@@ -142,10 +139,6 @@ void BuildOfferObjects(SceneObject& canvas, game::GameController& controller) {
       merger);
   controller.fillTruckButton = hiddenButton(
       "FillTruckButton", {kBottom, {300.0f, 560.0f}, {320.0f, 120.0f}}, kSky, "Buttons.LoadTruck");
-  controller.newTaskObj =
-      hiddenBadge("NewTask", {kTopLeft, {80.0f, -250.0f}, {60.0f, 60.0f}}, "!", kWarn);
-  controller.taskCompletedObj =
-      hiddenBadge("TaskCompleted", {kTopLeft, {80.0f, -250.0f}, {60.0f, 60.0f}}, "\u2713", kMint);
   engine::Image& black =
       MakeImage(canvas, "BlackCandies", {kCentre, {0.0f, 0.0f}, kCanvasSize}, kDim);
   controller.blackCandies = &Hidden(black.object());

@@ -102,6 +102,7 @@ void BuildBottomMenu(SceneObject& canvas, game::GameController& controller, UIMa
   // The manager shows the shop button on its first frame.
   buttons[3]->SetActive(false);
   manager.shopButton = buttons[3];
+  BuildTaskBadges(*buttons[4], controller);
 
   engine::Button& combine = MakeButton(menu, "CombineUpgradeButton",
                                        {kCentre,

@@ -71,4 +71,12 @@ engine::SceneObject& BuildTasksPanel(engine::SceneObject& canvas) {
   return Hidden(panel.root);
 }
 
+void BuildTaskBadges(engine::SceneObject& tasksButton, game::GameController& controller) {
+  const Place corner{kTopRight, {-14.0f, -14.0f}, {64.0f, 64.0f}};
+  controller.newTaskObj =
+      &Hidden(*MakeBadge(tasksButton, "NewTask", corner, "!", kWarn).object().parent());
+  controller.taskCompletedObj =
+      &Hidden(*MakeBadge(tasksButton, "TaskCompleted", corner, "\u2713", kMint).object().parent());
+}
+
 }  // namespace content

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
+#include "game/core/Managers/GameController.h"
 
 namespace content {
 
@@ -8,5 +9,9 @@ namespace content {
 // sentence, bar and count; the claim button; the claimed mark) and the countdown to the next
 // draw. Returns its root, "TasksPanel".
 engine::SceneObject& BuildTasksPanel(engine::SceneObject& canvas);
+
+// The new-task and task-completed badges at the top right corner of the tasks button,
+// hidden until the tasks light them.
+void BuildTaskBadges(engine::SceneObject& tasksButton, game::GameController& controller);
 
 }  // namespace content
