@@ -51,6 +51,21 @@ TEST(AutoTapOffer, WithTheSwitchOffNeverShowsAndAutoTapStaysOn) {
   EXPECT_TRUE(world.controller().tapBoost);
 }
 
+TEST(AutoTapOffer, WhileTheFrontBoxIsFullTheAutoTapStepDoesNotRun) {
+  AutoTapWorld world(false);
+  world.Step();
+  world.fabric().fullWarn = true;
+  world.label->SetActive(false);
+  world.controller().tapBoost = false;
+  world.Step(3);
+  EXPECT_FALSE(world.label->activeSelf()) << "the label keeps its state";
+  EXPECT_FALSE(world.controller().tapBoost);
+  world.fabric().fullWarn = false;
+  world.Step();
+  EXPECT_TRUE(world.label->activeSelf());
+  EXPECT_TRUE(world.controller().tapBoost);
+}
+
 TEST(AutoTapOffer, ShowsAfterItsDelayAndAnInterruptedStayContinuesAtTheNextShowing) {
   AutoTapWorld world;
   world.Step();
