@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/Theme.h"
+#include "content/scenes/MenuWidgets.h"
 #include "content/scenes/Widgets.h"
 #include "game/UI/TaskManager.h"
 #include "game/core/ShowObject.h"
@@ -24,16 +25,6 @@ constexpr Vec2 kAutoSellPlace{-170.0f, -700.0f};
 constexpr Vec2 kOfferSize{280.0f, 120.0f};
 // The radial timer of an offer is a ring filled over its stay, at the button's corner.
 constexpr Vec2 kTimerSize{70.0f, 70.0f};
-
-template <class T>
-void OnClick(engine::Button& button, T& owner, void (T::*action)()) {
-  engine::Ref<T> target(&owner);
-  button.onClick.AddListener(
-      [target, action] {
-        if (T* live = target.get()) (live->*action)();
-      },
-      target);
-}
 
 engine::Image& MakeTimer(SceneObject& parent) {
   engine::Image& timer =

@@ -38,10 +38,7 @@ game::TaskItem& BuildTaskRow(SceneObject& body, int slot) {
   engine::Button& claim =
       MakeIconButton(row, "TaskClaim", {kCentre, {0.0f, 0.0f}, {520.0f, 120.0f}}, kLemon,
                      Icon::Coin, "Tasks.Claim", 42.0f);
-  engine::Ref<game::TaskItem> claimer(&item);
-  OnClick(claim, [claimer] {
-    if (game::TaskItem* live = claimer.get()) live->ClaimRewardShow();
-  });
+  OnClick(claim, item, &game::TaskItem::ClaimRewardShow);
   SceneObject& done = MakeElement(row, "Completed", {kCentre, {0.0f, 0.0f}, {820.0f, kRowHeight}});
   MakeIcon(done, "Check", {kLeft, {90.0f, 0.0f}, {90.0f, 90.0f}}, Icon::Check);
   MakeText(done, "Claimed", {kCentre, {40.0f, 0.0f}, {600.0f, 70.0f}}, "Tasks.Claimed", 44.0f,
