@@ -84,15 +84,23 @@ int TaskManager::RefreshMinutes() {
   return std::max(minutes, 1);
 }
 
+std::optional<engine::DateTime> TaskManager::DrawDate() {
+  if (!drawDateRead_) {
+    drawDate_ = ReadStoredDate(kCreateDateKey);
+    drawDateRead_ = true;
+  }
+  return drawDate_;
+}
+
 std::optional<engine::DateTime> TaskManager::NextDrawDate() {
-  std::optional<engine::DateTime> drawn = ReadStoredDate(kCreateDateKey);
+  std::optional<engine::DateTime> drawn = DrawDate();
   if (!drawn) return std::nullopt;
   return *drawn + engine::TimeSpan::FromMinutes(RefreshMinutes());
 }
 
 void TaskManager::CreateTaskIfCooldownCompleted() {
   // No draw yet, or a date that does not read: draw now, without the new-task badge.
-  std::optional<engine::DateTime> drawn = ReadStoredDate(kCreateDateKey);
+  std::optional<engine::DateTime> drawn = DrawDate();
   if (!drawn) {
     CreateTasks();
     return;
@@ -107,7 +115,10 @@ void TaskManager::CreateTaskIfCooldownCompleted() {
 }
 
 void TaskManager::CreateTasks() {
-  WriteStoredDate(kCreateDateKey, engine::GetClock().Now());
+  const engine::DateTime now = engine::GetClock().Now();
+  WriteStoredDate(kCreateDateKey, now);
+  drawDate_ = now;
+  drawDateRead_ = true;
   const StatManager* stats = StatManager::instance.get();
   const std::array<StatType, 4> types =
       stats != nullptr ? stats->activeStatTypes

@@ -27,7 +27,7 @@ class TaskManager : public engine::Component {
   static void SetClamied(int taskId);
 
   // When the next draw is due: "TaskCreateDate" plus the refresh time; none before a draw.
-  static std::optional<engine::DateTime> NextDrawDate();
+  std::optional<engine::DateTime> NextDrawDate();
   // The refresh time in minutes, at least one.
   static int RefreshMinutes();
 
@@ -38,6 +38,12 @@ class TaskManager : public engine::Component {
 
  private:
   void ShowCompletedBadge() const;
+  // "TaskCreateDate", read from the store once and then kept with each draw, so that the
+  // every-frame check reads no text.
+  std::optional<engine::DateTime> DrawDate();
+
+  std::optional<engine::DateTime> drawDate_;
+  bool drawDateRead_ = false;
 };
 
 }  // namespace game

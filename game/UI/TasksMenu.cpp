@@ -16,7 +16,9 @@ void TasksMenu::OnFrame() {
   engine::Text* label = cooldownText.get();
   if (label == nullptr) return;
   // Before the first draw there is nothing to count down to.
-  const std::optional<engine::DateTime> next = TaskManager::NextDrawDate();
+  TaskManager* tasks = TaskManager::instance.get();
+  const std::optional<engine::DateTime> next =
+      tasks != nullptr ? tasks->NextDrawDate() : std::nullopt;
   const engine::TimeSpan left = next ? *next - engine::GetClock().Now() : engine::TimeSpan::Zero();
   const long long seconds = left.Ticks() > 0 ? left.Ticks() / engine::TimeSpan::kTicksPerSecond : 0;
   if (shownSeconds_ == seconds) return;
