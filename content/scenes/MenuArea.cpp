@@ -4,10 +4,11 @@
 #include <string>
 
 #include "content/scenes/CandiesPanels.h"
+#include "content/scenes/FactoriesPanel.h"
 #include "content/scenes/MenuWidgets.h"
 #include "content/scenes/PlaceholderPanels.h"
-#include "content/scenes/TasksPanel.h"
 #include "content/scenes/SettingsPanel.h"
+#include "content/scenes/TasksPanel.h"
 #include "engine/Engine.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/RectTransform.h"

@@ -12,8 +12,4 @@ engine::SceneObject& BuildShopPanel(engine::SceneObject& canvas) {
   return MakeMenuPanel(canvas, "ShopPanel", "Menu.Shop", theme::kLemon).root;
 }
 
-engine::SceneObject& BuildFactoriesPanel(engine::SceneObject& canvas) {
-  return MakeMenuPanel(canvas, "FactoriesPanel", "Menu.Factories", theme::kGrape).root;
-}
-
 }  // namespace content

@@ -17,7 +17,7 @@ namespace {
 using testing_support::ReadSaveFile;
 using testing_support::SavedEntry;
 using testing_support::ScriptedGame;
-using testing_support::WriteSaveEntries;
+using testing_support::WriteSaveFile;
 
 // The four switches of the timed offers, on.
 constexpr const char* kOffersOn = R"({"items": {"SpinBaseConfig": {"hourlyTasks": true,
@@ -95,10 +95,10 @@ TEST(OffersRun, ACompletedTaskIsClaimedOnceForEightyToNinetyNineTimesTheBestInco
   auto drawn = game.Save();
   const int type = Int(drawn, "Task_Type_0");
   // The counter of the first task reaches its target; map 2 holds the best income.
-  WriteSaveEntries(game.data() / "save.sqlite",
-                   {{"Stats_" + std::to_string(type), Int(drawn, "Task_Target_0")},
-                    {"MaxMapID", 2},
-                    {"IncomeValue_2", std::string("1000")}});
+  WriteSaveFile(game.data() / "save.sqlite",
+                {{"Stats_" + std::to_string(type), {"int", drawn.at("Task_Target_0").text}},
+                 {"MaxMapID", {"int", "2"}},
+                 {"IncomeValue_2", {"string", "1000"}}});
   ASSERT_EQ(game.Play("1.0 click TaskOrChaButton\n"
                       "+0.5 click TaskClaim\n"
                       "+0.5 wait-gone TaskClaim 1\n",
@@ -127,8 +127,8 @@ TEST(OffersRun, AMergeOpensTheKeepItOfferAndOnlyAWatchedVideoKeepsTheCopy) {
     OffersGame game;
     ASSERT_EQ(game.Play("", {"--seconds", "1"}), 0) << game.output();
     // Two spinners of level 3 and money to merge them, long after the last offer.
-    WriteSaveEntries(game.data() / "save.sqlite",
-                     {{"Spinner_1_3", 2}, {"Currency", std::string("1000000")}});
+    WriteSaveFile(game.data() / "save.sqlite",
+                  {{"Spinner_1_3", {"int", "2"}}, {"Currency", {"string", "1000000"}}});
     const std::string ending = watched ? "+4 wait-gone KeepIt 3\n" : "+0.5 skip-ad\n";
     ASSERT_EQ(game.Play("0.5 click MergeSpinnerButton\n"
                         "+0 wait-for KeepIt 5\n"

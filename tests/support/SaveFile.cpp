@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <stdexcept>
+#include <string>
 
 namespace testing_support {
 namespace {
@@ -62,32 +63,35 @@ std::string IntegrityCheck(const std::filesystem::path& file) {
   return result;
 }
 
-void WriteSaveEntries(const std::filesystem::path& file,
-                      const std::map<std::string, SavedValue>& entries) {
-  Database db(file, SQLITE_OPEN_READWRITE);
+void WriteSaveFile(const std::filesystem::path& file,
+                   const std::map<std::string, SavedEntry>& entries) {
+  Database db(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  auto run = [&](const char* sql) {
+    if (sqlite3_exec(db.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+      throw std::runtime_error(sqlite3_errmsg(db.get()));
+    }
+  };
+  run("CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK(kind IN "
+      "('int','float','string')), value NOT NULL)");
+  run("BEGIN");
   sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(db.get(),
-                         "INSERT OR REPLACE INTO entries(key, kind, value) VALUES(?, ?, ?)", -1,
-                         &statement, nullptr) != SQLITE_OK) {
-    throw std::runtime_error("cannot write " + file.string() + ": " + sqlite3_errmsg(db.get()));
-  }
-  for (const auto& [key, value] : entries) {
+  sqlite3_prepare_v2(db.get(), "INSERT OR REPLACE INTO entries(key, kind, value) VALUES(?, ?, ?)",
+                     -1, &statement, nullptr);
+  for (const auto& [key, entry] : entries) {
     sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    if (const int* number = std::get_if<int>(&value)) {
-      sqlite3_bind_text(statement, 2, "int", -1, SQLITE_STATIC);
-      sqlite3_bind_int(statement, 3, *number);
+    sqlite3_bind_text(statement, 2, entry.kind.c_str(), -1, SQLITE_TRANSIENT);
+    if (entry.kind == "int") {
+      sqlite3_bind_int64(statement, 3, std::stoll(entry.text));
+    } else if (entry.kind == "float") {
+      sqlite3_bind_double(statement, 3, std::stod(entry.text));
     } else {
-      sqlite3_bind_text(statement, 2, "string", -1, SQLITE_STATIC);
-      sqlite3_bind_text(statement, 3, std::get<std::string>(value).c_str(), -1, SQLITE_TRANSIENT);
+      sqlite3_bind_text(statement, 3, entry.text.c_str(), -1, SQLITE_TRANSIENT);
     }
-    const int done = sqlite3_step(statement);
+    if (sqlite3_step(statement) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db.get()));
     sqlite3_reset(statement);
-    if (done != SQLITE_DONE) {
-      sqlite3_finalize(statement);
-      throw std::runtime_error("cannot write " + key + " into " + file.string());
-    }
   }
   sqlite3_finalize(statement);
+  run("COMMIT");
 }
 
 }  // namespace testing_support

@@ -4,7 +4,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <variant>
 
 namespace testing_support {
 
@@ -17,12 +16,10 @@ struct SavedEntry {
 // Reads every entry of a save file; std::nullopt when the file does not exist, none when it
 // holds no table yet.
 std::optional<std::map<std::string, SavedEntry>> ReadSaveFile(const std::filesystem::path& file);
-// Stores entries into a save file that a run has made, as an earlier session would have left
-// them: an int as 'int', a text (dates, doubles) as 'string'. Throws when the file cannot be
-// written.
-using SavedValue = std::variant<int, std::string>;
-void WriteSaveEntries(const std::filesystem::path& file,
-                      const std::map<std::string, SavedValue>& entries);
+// Writes `entries` into a save file in the game's schema (ints and floats from their text),
+// creating it when missing: a save as an earlier session would leave it.
+void WriteSaveFile(const std::filesystem::path& file,
+                   const std::map<std::string, SavedEntry>& entries);
 // SQLite's integrity check of the file: "ok" when it is sound.
 std::string IntegrityCheck(const std::filesystem::path& file);
 
