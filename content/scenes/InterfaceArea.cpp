@@ -1,5 +1,6 @@
 #include "content/scenes/InterfaceArea.h"
 
+#include "content/scenes/OffersArea.h"
 #include "content/scenes/Widgets.h"
 #include "engine/ui/BounceOnChange.h"
 #include "engine/ui/Pulse.h"
@@ -125,16 +126,11 @@ void BuildOfferObjects(SceneObject& canvas, game::GameController& controller) {
   auto hiddenLabel = [&](const char* name, Place place, const char* key) {
     return &Hidden(MakeText(canvas, name, place, key, 40.0f, kInk).object());
   };
-  auto hiddenBadge = [&](const char* name, Place place, const char* symbol, Color color) {
-    return &Hidden(*MakeBadge(canvas, name, place, symbol, color).object().parent());
-  };
-  controller.autoSellButton =
-      hiddenButton("AutoSellButton", {kTopRight, {-150.0f, -560.0f}, {240.0f, 110.0f}}, kLemon,
-                   "Buttons.AutoSell");
+  // The status labels sit under what they speak of: the tap meter and the progress panel.
   controller.autoSellActiveText = hiddenLabel(
-      "AutoSellActiveText", {kTopRight, {-150.0f, -560.0f}, {240.0f, 60.0f}}, "UI.AutoSellOn");
+      "AutoSellActiveText", {kTop, {420.0f, -530.0f}, {240.0f, 44.0f}}, "UI.AutoSellOn");
   controller.autoTapActiveObj =
-      hiddenLabel("AutoTapActive", {kTopLeft, {150.0f, -560.0f}, {240.0f, 60.0f}}, "UI.AutoTapOn");
+      hiddenLabel("AutoTapActive", {kTop, {-190.0f, -492.0f}, {320.0f, 44.0f}}, "UI.AutoTapOn");
   // Between the upgrade row and the front row of slots, left of the sell button.
   controller.fullMergeObj = hiddenButton(
       "FullMerge", {kBottom, {-250.0f, 640.0f}, {420.0f, 110.0f}}, kGrape, "Buttons.MergeAll");
@@ -144,14 +140,8 @@ void BuildOfferObjects(SceneObject& canvas, game::GameController& controller) {
         if (game::GameController* owner = merger.get()) owner->FullMerge();
       },
       merger);
-  controller.keepItObj =
-      hiddenButton("KeepIt", {kCentre, {0.0f, -200.0f}, {460.0f, 130.0f}}, kMint, "Buttons.KeepIt");
   controller.fillTruckButton = hiddenButton(
       "FillTruckButton", {kBottom, {300.0f, 560.0f}, {320.0f, 120.0f}}, kSky, "Buttons.LoadTruck");
-  controller.newTaskObj =
-      hiddenBadge("NewTask", {kTopLeft, {80.0f, -250.0f}, {60.0f, 60.0f}}, "!", kWarn);
-  controller.taskCompletedObj =
-      hiddenBadge("TaskCompleted", {kTopLeft, {80.0f, -250.0f}, {60.0f, 60.0f}}, "\u2713", kMint);
   engine::Image& black =
       MakeImage(canvas, "BlackCandies", {kCentre, {0.0f, 0.0f}, kCanvasSize}, kDim);
   controller.blackCandies = &Hidden(black.object());
@@ -166,6 +156,7 @@ engine::SceneObject& BuildInterfaceArea(engine::Scene& scene, game::GameControll
   BuildProgressPanel(canvas, controller);
   BuildFloorHints(canvas, controller);
   BuildOfferObjects(canvas, controller);
+  BuildOffersArea(canvas, controller);
   return canvas;
 }
 
