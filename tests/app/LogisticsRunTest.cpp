@@ -98,7 +98,8 @@ constexpr const char* kPanToTheTruck = "1.0 drag 900 1200 100 1200 2.0\n";
 TEST(LogisticsRun, SoldBoxesEndUpInTheWarehouseStack) {
   ScriptedGame game(CF_BINARY);
   WriteRemoteConfig(game);
-  SeedSave(game, LaterStart(0.0, 0.1f, 0.1));
+  // A box every two seconds or so: longer than a closed box takes to reach the stack.
+  SeedSave(game, LaterStart(0.0, 0.2f, 0.1));
   ASSERT_EQ(game.Play("", {"--seconds", "60"}), 0) << game.output();
   auto saved = ReadSaveFile(game.data() / "save.sqlite");
   ASSERT_TRUE(saved.has_value());
