@@ -7,6 +7,7 @@
 #include "content/scenes/InterfaceArea.h"
 #include "content/scenes/LineArea.h"
 #include "content/scenes/SpinnerArea.h"
+#include "content/scenes/TemplateArea.h"
 #include "content/scenes/UpgradeArea.h"
 #include "game/UI/StatManager.h"
 #include "game/UI/UIManager.h"
@@ -16,6 +17,8 @@
 #include "game/core/Managers/GameController.h"
 #include "game/core/Managers/GameManager.h"
 #include "game/core/Managers/UpgradeManager.h"
+#include "game/devtools/DemoScr.h"
+#include "game/template/LevelManager.h"
 
 namespace content {
 
@@ -24,19 +27,26 @@ void BuildGameScene(engine::Scene& scene) {
   // before any other component's first frame reads it.
   auto& controller = scene.CreateObject("GameController").AddComponent<game::GameController>();
 
+  // The level manager comes before the interface manager, whose creation fills the level
+  // header with the level number.
+  scene.CreateObject("LevelManager").AddComponent<game::LevelManager>();
   engine::SceneObject& managers = scene.CreateObject("Managers");
   managers.AddComponent<game::GameManager>();
   managers.AddComponent<game::CurrencyManager>();
   managers.AddComponent<game::AmountManager>(DefaultAmountTable());
   ApplyPalette(managers.AddComponent<game::ColorPicker>());
   managers.AddComponent<game::UpgradeManager>(UpgradeEntries());
-  managers.AddComponent<game::UIManager>();
+  auto& interfaceManager = managers.AddComponent<game::UIManager>();
   managers.AddComponent<game::StatManager>();
 
   BuildFloorArea(scene, controller);
   BuildSpinnerArea(scene, controller);
-  BuildUpgradeArea(BuildInterfaceArea(scene, controller));
+  engine::SceneObject& interface = BuildInterfaceArea(scene, controller);
+  BuildUpgradeArea(interface);
   BuildLineInterface(scene, controller);
+  BuildTemplateArea(scene, interface, interfaceManager);
+  // The developer screenshot key (the secondary mouse button).
+  scene.CreateObject("DemoScr").AddComponent<game::DemoScr>();
 }
 
 }  // namespace content

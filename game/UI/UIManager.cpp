@@ -9,7 +9,9 @@ namespace game {
 engine::Ref<UIManager> UIManager::instance;
 
 void UIManager::OnCreate() {
-  RegisterSingleInstance(instance, *this);
+  if (!RegisterSingleInstance(instance, *this)) return;
+  ConnectCurrencyEffect();
+  InitGamePanel();
 }
 
 void UIManager::RefreshUpgradeUIs() {

@@ -1,0 +1,239 @@
+#include "content/scenes/TemplateArea.h"
+
+#include <memory>
+#include <string>
+
+#include "content/Leaderboard.h"
+#include "content/scenes/Widgets.h"
+#include "engine/anim/IntFieldAnimator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LocalizedText.h"
+#include "engine/ui/RectTransform.h"
+#include "game/template/BonusPanel.h"
+#include "game/template/CurrencyUIEffect.h"
+#include "game/template/FailPanel.h"
+#include "game/template/LevelManager.h"
+#include "game/template/LevelPanelBoxes.h"
+#include "game/template/LevelPanelProgressBar.h"
+#include "game/template/LevelPanelText.h"
+#include "game/template/WinPanel.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vec2;
+
+constexpr Vec2 kTop{0.5f, 1.0f};
+constexpr Vec2 kCentre{0.5f, 0.5f};
+
+constexpr Color kInk{0.18f, 0.12f, 0.22f, 1.0f};
+constexpr Color kCream{1.0f, 0.97f, 0.92f, 1.0f};
+constexpr Color kDim{0.1f, 0.05f, 0.15f, 0.7f};
+constexpr Color kMint{0.45f, 0.85f, 0.65f, 1.0f};
+constexpr Color kPink{1.0f, 0.55f, 0.7f, 1.0f};
+constexpr Color kSky{0.4f, 0.72f, 0.98f, 1.0f};
+constexpr Color kLemon{1.0f, 0.84f, 0.35f, 1.0f};
+constexpr Color kGrape{0.66f, 0.5f, 0.9f, 1.0f};
+constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kCoin{1.0f, 0.78f, 0.2f, 1.0f};
+
+// The level boxes' colours by state: Default, Completed, Active, Reward.
+const std::vector<Color> kLevelBoxColors{
+    {0.86f, 0.82f, 0.88f, 1.0f}, kMint, kSky, kLemon};
+
+// The header sits in the top bar's right end, level with the map label on the left.
+constexpr Vec2 kTopRight{1.0f, 1.0f};
+constexpr Vec2 kHeaderAt{-200.0f, -180.0f};
+constexpr float kLevelBoxSize = 58.0f;
+constexpr float kLevelBoxGap = 68.0f;
+
+// Above the game's interface (0) and below the rank popup.
+constexpr int kLevelEndSortOrder = 20;
+
+// The bonus multiplier runs 1 to 5 and back, a step every 0.25 s.
+const std::vector<engine::IntFieldAnimator::Key> kMultiplierCurve{
+    {0.0f, 1}, {0.25f, 2}, {0.5f, 3}, {0.75f, 4}, {1.0f, 5},
+    {1.25f, 4}, {1.5f, 3}, {1.75f, 2}, {2.0f, 1}};
+
+SceneObject& Hidden(SceneObject& object) {
+  object.SetActive(false);
+  return object;
+}
+
+engine::Text& Localized(engine::Text& text, const std::string& key) {
+  text.object().AddComponent<engine::LocalizedText>("Table", "Template." + key);
+  return text;
+}
+
+engine::Text& TemplateLabel(SceneObject& parent, const std::string& name, const Place& place,
+                            const std::string& key, float size, Color color) {
+  return Localized(MakeLabel(parent, name, place, "", size, color), key);
+}
+
+engine::Button& TemplateButton(SceneObject& parent, const std::string& name, const Place& place,
+                               Color color, const std::string& key) {
+  engine::Button& button = MakeButton(parent, name, place, color, "");
+  Localized(*button.object().GetComponentInChildren<engine::Text>(true), key);
+  return button;
+}
+
+game::LevelBox& MakeLevelBox(SceneObject& parent, const std::string& name, Vec2 at) {
+  engine::Image& face = MakeImage(parent, name, {kCentre, at, {kLevelBoxSize, kLevelBoxSize}}, kWhite);
+  face.SetSprite("rounded");
+  auto& box = face.object().AddComponent<game::LevelBox>();
+  box.colors = kLevelBoxColors;
+  box.activeEffect = &Hidden(
+      MakeImage(face.object(), "Active", {kCentre, {0.0f, -38.0f}, {44.0f, 8.0f}}, kPink).object());
+  box.activeEffect->GetComponent<engine::Image>()->SetSprite("capsule");
+  box.rewardImage = &Hidden(
+      MakeImage(face.object(), "Reward", {kCentre, {22.0f, 22.0f}, {24.0f, 24.0f}}, kCoin).object());
+  box.rewardImage->GetComponent<engine::Image>()->SetSprite("circle");
+  box.levelText = &MakeLabel(face.object(), "Number", {kCentre, {0.0f, 0.0f}, {50.0f, 44.0f}}, "",
+                             30.0f, kInk);
+  box.levelText->SetBold(true);
+  return box;
+}
+
+void BuildHeader(SceneObject& interface, game::UIManager& ui) {
+  Place header{kTopRight, kHeaderAt, {360.0f, 70.0f}};
+  SceneObject& boxesObject = MakeElement(interface, "LevelHeaderBoxes", header);
+  auto& boxes = boxesObject.AddComponent<game::LevelPanelBoxes>();
+  for (int k = 0; k < 5; ++k) {
+    Vec2 at{(static_cast<float>(k) - 2.0f) * kLevelBoxGap, 0.0f};
+    boxes.levelBoxes.emplace_back(MakeLevelBox(boxesObject, "LevelBox " + std::to_string(k), at));
+  }
+
+  SceneObject& barObject = MakeElement(interface, "LevelHeaderBar", header);
+  auto& bar = barObject.AddComponent<game::LevelPanelProgressBar>();
+  MakeImage(barObject, "Track", {kCentre, {0.0f, 0.0f}, {200.0f, 16.0f}}, kCream).SetSprite("capsule");
+  bar.levelBox1 = &MakeLevelBox(barObject, "LevelBox 1", {-130.0f, 0.0f});
+  bar.levelBox2 = &MakeLevelBox(barObject, "LevelBox 2", {130.0f, 0.0f});
+
+  SceneObject& textObject = MakeElement(interface, "LevelHeaderText", header);
+  auto& text = textObject.AddComponent<game::LevelPanelText>();
+  text.levelText = &MakeLabel(textObject, "LevelText", {kCentre, {0.0f, 0.0f}, {340.0f, 60.0f}},
+                              "", 40.0f, kInk);
+  text.levelText->SetBold(true);
+
+  // The row of five boxes: it shows where the level stands in its group and the reward ahead.
+  ui.gamePanelType = game::GamePanelType::Boxes;
+  ui.gamePanelPairs = {{game::GamePanelType::Boxes, &boxes},
+                       {game::GamePanelType::ProgressBar, &bar},
+                       {game::GamePanelType::Default, &text}};
+}
+
+void BuildConfetti(SceneObject& confetti) {
+  const Color colors[] = {kPink, kSky, kLemon, kMint, kGrape};
+  for (int i = 0; i < 24; ++i) {
+    // A fixed scatter over the upper half, so every win looks the same.
+    float x = static_cast<float>((i * 367) % 1000) - 500.0f;
+    float y = static_cast<float>((i * 611) % 900) + 150.0f;
+    MakeImage(confetti, "Piece", {kCentre, {x, y}, {28.0f, 16.0f + static_cast<float>(i % 3) * 8.0f}},
+              colors[i % 5])
+        .SetSprite("rounded");
+  }
+}
+
+void BuildBonusPanel(SceneObject& panel, game::WinPanel& win) {
+  SceneObject& bonusObject =
+      Hidden(MakeElement(panel, "BonusPanel", {kCentre, {0.0f, -120.0f}, {860.0f, 420.0f}}));
+  MakeImage(bonusObject, "Back", {kCentre, {0.0f, 0.0f}, {860.0f, 420.0f}}, kCream).SetSprite("rounded");
+  TemplateLabel(bonusObject, "Title", {kTop, {0.0f, -60.0f}, {760.0f, 70.0f}}, "Bonus", 52.0f, kInk);
+  for (int m = 1; m <= 5; ++m) {
+    engine::Button& cell = MakeButton(bonusObject, "x" + std::to_string(m),
+                                      {kCentre, {(static_cast<float>(m) - 3.0f) * 150.0f, 20.0f},
+                                       {130.0f, 90.0f}},
+                                      m % 2 == 0 ? kSky : kLemon, "x" + std::to_string(m));
+    cell.SetInteractable(false);
+  }
+  auto& bonus = bonusObject.AddComponent<game::BonusPanel>();
+  bonus.currencyText = &MakeLabel(bonusObject, "BonusAmount",
+                                  {kCentre, {0.0f, -130.0f}, {700.0f, 90.0f}}, "", 72.0f, kInk);
+  bonus.currencyText->SetBold(true);
+  auto& animator = bonusObject.AddComponent<engine::IntFieldAnimator>();
+  animator.SetCurve(kMultiplierCurve, true);
+  animator.Drive(engine::Ref<game::BonusPanel>(bonus), &game::BonusPanel::multiplier);
+  win.bonusObj = &bonusObject;
+}
+
+void BuildWinPanel(SceneObject& canvas, game::UIManager& ui) {
+  SceneObject& panel = Hidden(MakeElement(canvas, "WinPanel", {kCentre, {0.0f, 0.0f}, kCanvasSize}));
+  auto& win = panel.AddComponent<game::WinPanel>();
+  win.backgroundObj =
+      &Hidden(MakeImage(panel, "Background", {kCentre, {0.0f, 0.0f}, kCanvasSize}, kDim, true).object());
+  SceneObject& confetti = Hidden(MakeElement(panel, "Confetti", {kCentre, {0.0f, 0.0f}, kCanvasSize}));
+  BuildConfetti(confetti);
+  win.confettiObj = &confetti;
+  engine::Text& completed = TemplateLabel(panel, "LevelCompleted", {kCentre, {0.0f, 420.0f}, {960.0f, 150.0f}},
+                                          "Completed", 96.0f, kLemon);
+  completed.SetBold(true);
+  win.completedObj = &Hidden(completed.object());
+  SceneObject& score = Hidden(MakeElement(panel, "ScorePanel", {kCentre, {0.0f, 100.0f}, {760.0f, 220.0f}}));
+  MakeImage(score, "Back", {kCentre, {0.0f, 0.0f}, {760.0f, 220.0f}}, kCream).SetSprite("rounded");
+  TemplateLabel(score, "WellDone", {kCentre, {0.0f, 0.0f}, {700.0f, 100.0f}}, "Score", 64.0f, kInk);
+  win.scoreObj = &score;
+  BuildBonusPanel(panel, win);
+  engine::Button& next = TemplateButton(panel, "NextButton", {kCentre, {0.0f, -700.0f}, {520.0f, 150.0f}},
+                                        kMint, "Next");
+  // The bonus variant shows only this caption on the next button.
+  TemplateLabel(next.object(), game::WinPanel::kBonusNextName, {kCentre, {0.0f, 0.0f}, {480.0f, 130.0f}},
+                "BonusNext", 44.0f, kInk)
+      .object()
+      .SetActive(false);
+  win.nextObj = &Hidden(next.object());
+  ui.winPanel = &panel;
+}
+
+void BuildFailPanel(SceneObject& canvas, game::UIManager& ui) {
+  SceneObject& panel = Hidden(MakeElement(canvas, "FailPanel", {kCentre, {0.0f, 0.0f}, kCanvasSize}));
+  auto& fail = panel.AddComponent<game::FailPanel>();
+  // The paid continue is offered: this is the flow's one purchase.
+  fail.isContinueActive = true;
+  fail.backgroundObj =
+      &Hidden(MakeImage(panel, "Background", {kCentre, {0.0f, 0.0f}, kCanvasSize}, kDim, true).object());
+  engine::Text& heading = TemplateLabel(panel, "LevelFailed", {kCentre, {0.0f, 420.0f}, {960.0f, 150.0f}},
+                                        "Failed", 96.0f, kPink);
+  heading.SetBold(true);
+  fail.topTextObj = &Hidden(heading.object());
+  engine::Button& retry = TemplateButton(panel, "RetryButton", {kCentre, {0.0f, -700.0f}, {520.0f, 150.0f}},
+                                         kSky, "Retry");
+  retry.onClick.AddListener([] {
+    if (game::LevelManager* levels = game::LevelManager::instance.get()) levels->Restart();
+  });
+  fail.nextObj = &Hidden(retry.object());
+  engine::Button& resume = TemplateButton(panel, "ContinueButton", {kCentre, {0.0f, -120.0f}, {640.0f, 160.0f}},
+                                          kLemon, "Continue");
+  resume.onClick.AddListener(
+      [target = engine::Ref<game::FailPanel>(fail)] {
+        if (game::FailPanel* offer = target.get()) offer->Continue();
+      },
+      engine::Ref<engine::Component>(fail));
+  fail.continueObj = &Hidden(resume.object());
+  ui.failPanel = &panel;
+}
+
+// A gold coin; the template's root is the effect.
+engine::Template CoinTemplate() {
+  return engine::Template("CurrencyUIEffect", [](SceneObject& root) {
+    auto& rect = root.AddComponent<engine::RectTransform>();
+    rect.SetSizeDelta({90.0f, 90.0f});
+    MakeImage(root, "Coin", {kCentre, {0.0f, 0.0f}, {90.0f, 90.0f}}, kCoin).SetSprite("circle");
+    root.AddComponent<game::CurrencyUIEffect>();
+  });
+}
+
+}  // namespace
+
+void BuildTemplateArea(engine::Scene& scene, SceneObject& interface, game::UIManager& ui) {
+  BuildHeader(interface, ui);
+  SceneObject& canvas = MakeCanvas(scene, "LevelEnd", kLevelEndSortOrder);
+  ui.inGameUIPanel = &MakeElement(canvas, "InGameUI", {kCentre, {0.0f, 0.0f}, kCanvasSize});
+  ui.currencyUIEffectPrefab = CoinTemplate();
+  BuildWinPanel(canvas, ui);
+  BuildFailPanel(canvas, ui);
+  BuildLeaderboard(scene);
+}
+
+}  // namespace content
