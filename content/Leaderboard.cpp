@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/Theme.h"
 #include "content/scenes/Widgets.h"
 #include "engine/Engine.h"
 #include "engine/render/BandedSprite.h"
@@ -18,18 +19,16 @@ using engine::Color;
 using engine::SceneObject;
 using engine::Vec2;
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTop{0.5f, 1.0f};
-constexpr Color kInk{0.18f, 0.12f, 0.22f, 1.0f};
-constexpr Color kCream{1.0f, 0.97f, 0.92f, 1.0f};
-constexpr Color kRow{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color kPlayerRow{1.0f, 0.93f, 0.6f, 1.0f};
-constexpr Color kBody{0.66f, 0.5f, 0.9f, 1.0f};
+using namespace theme;
+
+constexpr Color kRow = kWhite;
+constexpr Color kPlayerRow = kLemon;
+constexpr Color kBody = kGrape;
 
 // Above the level end panels, below nothing.
 constexpr int kPopupSortOrder = 30;
 constexpr int kRowCount = 8;
-constexpr float kRowHeight = 104.0f;
+constexpr float kRankRowHeight = 104.0f;
 constexpr float kRowWidth = 780.0f;
 // The list's window shows about six rows; the bands above and below cover the rows that scroll
 // out of it, whichever end the list runs to.
@@ -89,12 +88,11 @@ game::Counter& MakeCounter(SceneObject& parent, const std::string& name, const P
   return counter;
 }
 
-game::Item& MakeRow(SceneObject& parent, const std::string& name, Vec2 at, Color color) {
-  SceneObject& row = MakeElement(parent, name, {kTop, at, {kRowWidth, kRowHeight - 8.0f}});
+game::Item& MakeRankRow(SceneObject& parent, const std::string& name, Vec2 at, Color color) {
+  SceneObject& row = MakeElement(parent, name, {kTop, at, {kRowWidth, kRankRowHeight - 8.0f}});
   auto& item = row.AddComponent<game::Item>();
-  SceneObject& content = MakeElement(row, "Content", {kCentre, {0.0f, 0.0f}, {kRowWidth, kRowHeight - 8.0f}});
-  MakeImage(content, "Back", {kCentre, {0.0f, 0.0f}, {kRowWidth, kRowHeight - 8.0f}}, color)
-      .SetSprite("rounded");
+  SceneObject& content = MakeElement(row, "Content", {kCentre, {0.0f, 0.0f}, {kRowWidth, kRankRowHeight - 8.0f}});
+  MakeRow(content, "Back", {kCentre, {0.0f, 0.0f}, {kRowWidth, kRankRowHeight - 8.0f}}, color);
   item.content = &content;
   item.placeCounter =
       &MakeCounter(content, "Place", {kCentre, {-300.0f, 0.0f}, {150.0f, 70.0f}}, "{0}", 44.0f);
@@ -110,15 +108,15 @@ void BuildPopup(SceneObject& root, const std::shared_ptr<game::LeaderBoardData>&
   auto& popup = root.AddComponent<game::Popup>();
   popup.data = data;
   SceneObject& body = MakeElement(root, "RankPopupBody", {kCentre, {0.0f, 220.0f}, {880.0f, kBodyHeight}});
-  MakeImage(body, "Back", {kCentre, {0.0f, 0.0f}, {880.0f, kBodyHeight}}, kBody).SetSprite("rounded");
+  MakePanel(body, "Back", {kCentre, {0.0f, 0.0f}, {880.0f, kBodyHeight}}, kBody);
   popup.popup = &body;
 
   SceneObject& list = MakeElement(body, "RankList", {kCentre, {0.0f, kListY}, {kRowWidth, kListHeight}});
-  SceneObject& rows = MakeElement(list, "Rows", {kTop, {0.0f, 0.0f}, {kRowWidth, kRowHeight * kRowCount}});
+  SceneObject& rows = MakeElement(list, "Rows", {kTop, {0.0f, 0.0f}, {kRowWidth, kRankRowHeight * kRowCount}});
   rows.GetComponent<engine::RectTransform>()->SetPivot({0.5f, 1.0f});
   for (int i = 0; i < kRowCount; ++i) {
     popup.allLeaders.emplace_back(
-        MakeRow(rows, "Row " + std::to_string(i), {0.0f, -kRowHeight * (static_cast<float>(i) + 0.5f)}, kRow));
+        MakeRankRow(rows, "Row " + std::to_string(i), {0.0f, -kRankRowHeight * (static_cast<float>(i) + 0.5f)}, kRow));
   }
   auto& scroll = list.AddComponent<engine::ScrollView>();
   scroll.SetContent(rows.GetComponent<engine::RectTransform>());
@@ -131,13 +129,13 @@ void BuildPopup(SceneObject& root, const std::shared_ptr<game::LeaderBoardData>&
   MakeImage(body, "BottomBand", {{0.5f, 0.0f}, {0.0f, 130.0f}, {880.0f, 260.0f}}, kBody)
       .SetSprite("rounded");
   engine::Text& title =
-      MakeLabel(body, "Title", {kTop, {0.0f, -150.0f}, {800.0f, 110.0f}}, "", 72.0f, kCream);
+      MakeLabel(body, "Title", {kTop, {0.0f, -150.0f}, {800.0f, 110.0f}}, "", 72.0f, kInkOnDark);
   title.SetBold(true);
   popup.title = &title;
 
   // The player's row floats over the middle of the window while the list runs past it.
-  SceneObject& holder = MakeElement(body, "PlayerRow", {kCentre, {0.0f, kListY + kRowHeight * 0.5f}, {kRowWidth, kRowHeight}});
-  popup.playerItem = &MakeRow(holder, "PlayerItem", {0.0f, -kRowHeight * 0.5f}, kPlayerRow);
+  SceneObject& holder = MakeElement(body, "PlayerRow", {kCentre, {0.0f, kListY + kRankRowHeight * 0.5f}, {kRowWidth, kRankRowHeight}});
+  popup.playerItem = &MakeRankRow(holder, "PlayerItem", {0.0f, -kRankRowHeight * 0.5f}, kPlayerRow);
   // The floating row's own number counts from the old rank to the new one.
   popup.playerRankCounter = popup.playerItem->placeCounter;
   holder.SetActive(false);
@@ -154,9 +152,9 @@ std::shared_ptr<game::LeaderBoardData> LeaderboardData() {
   data->countries = RegisterFlags();
   data->popupTitle = texts.GetString("Table", "Template.RankTitle");
   data->rankUpSprite = "triangle";
-  data->rankUpColor = {0.2f, 0.7f, 0.35f, 1.0f};
+  data->rankUpColor = kMoney;
   data->rankDownSprite = "circle";
-  data->rankDownColor = {0.9f, 0.25f, 0.3f, 1.0f};
+  data->rankDownColor = kWarn;
   // The counter and the list run for 2 s after a 0.35 s grow-in.
   data->rankCounterAnimationDuration = 2.0f;
   data->popupAppearDuration = 0.35f;

@@ -6,6 +6,7 @@
 #include "content/scenes/FloorArea.h"
 #include "content/scenes/InterfaceArea.h"
 #include "content/scenes/LineArea.h"
+#include "content/scenes/MenuArea.h"
 #include "content/scenes/SpinnerArea.h"
 #include "content/scenes/TemplateArea.h"
 #include "content/scenes/UpgradeArea.h"
@@ -42,8 +43,9 @@ void BuildGameScene(engine::Scene& scene) {
   BuildFloorArea(scene, controller);
   BuildSpinnerArea(scene, controller);
   engine::SceneObject& interface = BuildInterfaceArea(scene, controller);
-  BuildUpgradeArea(interface);
+  UpgradeButtons upgrades = BuildUpgradeArea(interface);
   BuildLineInterface(scene, controller);
+  BuildMenuArea(scene, controller, interfaceManager, upgrades);
   BuildTemplateArea(scene, interface, interfaceManager);
   // The developer screenshot key (the secondary mouse button).
   scene.CreateObject("DemoScr").AddComponent<game::DemoScr>();

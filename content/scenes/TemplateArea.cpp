@@ -4,10 +4,10 @@
 #include <string>
 
 #include "content/Leaderboard.h"
+#include "content/Theme.h"
 #include "content/scenes/Widgets.h"
 #include "engine/anim/IntFieldAnimator.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
 #include "game/template/BonusPanel.h"
 #include "game/template/CurrencyUIEffect.h"
@@ -25,26 +25,13 @@ using engine::Color;
 using engine::SceneObject;
 using engine::Vec2;
 
-constexpr Vec2 kTop{0.5f, 1.0f};
-constexpr Vec2 kCentre{0.5f, 0.5f};
 
-constexpr Color kInk{0.18f, 0.12f, 0.22f, 1.0f};
-constexpr Color kCream{1.0f, 0.97f, 0.92f, 1.0f};
-constexpr Color kDim{0.1f, 0.05f, 0.15f, 0.7f};
-constexpr Color kMint{0.45f, 0.85f, 0.65f, 1.0f};
-constexpr Color kPink{1.0f, 0.55f, 0.7f, 1.0f};
-constexpr Color kSky{0.4f, 0.72f, 0.98f, 1.0f};
-constexpr Color kLemon{1.0f, 0.84f, 0.35f, 1.0f};
-constexpr Color kGrape{0.66f, 0.5f, 0.9f, 1.0f};
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color kCoin{1.0f, 0.78f, 0.2f, 1.0f};
+using namespace theme;
 
 // The level boxes' colours by state: Default, Completed, Active, Reward.
-const std::vector<Color> kLevelBoxColors{
-    {0.86f, 0.82f, 0.88f, 1.0f}, kMint, kSky, kLemon};
+const std::vector<Color> kLevelBoxColors{kPanel, kMint, kSky, kGold};
 
 // The header sits in the top bar's right end, level with the map label on the left.
-constexpr Vec2 kTopRight{1.0f, 1.0f};
 constexpr Vec2 kHeaderAt{-200.0f, -180.0f};
 constexpr float kLevelBoxSize = 58.0f;
 constexpr float kLevelBoxGap = 68.0f;
@@ -57,26 +44,14 @@ const std::vector<engine::IntFieldAnimator::Key> kMultiplierCurve{
     {0.0f, 1}, {0.25f, 2}, {0.5f, 3}, {0.75f, 4}, {1.0f, 5},
     {1.25f, 4}, {1.5f, 3}, {1.75f, 2}, {2.0f, 1}};
 
-SceneObject& Hidden(SceneObject& object) {
-  object.SetActive(false);
-  return object;
-}
-
-engine::Text& Localized(engine::Text& text, const std::string& key) {
-  text.object().AddComponent<engine::LocalizedText>("Table", "Template." + key);
-  return text;
-}
-
 engine::Text& TemplateLabel(SceneObject& parent, const std::string& name, const Place& place,
                             const std::string& key, float size, Color color) {
-  return Localized(MakeLabel(parent, name, place, "", size, color), key);
+  return MakeText(parent, name, place, "Template." + key, size, color);
 }
 
 engine::Button& TemplateButton(SceneObject& parent, const std::string& name, const Place& place,
                                Color color, const std::string& key) {
-  engine::Button& button = MakeButton(parent, name, place, color, "");
-  Localized(*button.object().GetComponentInChildren<engine::Text>(true), key);
-  return button;
+  return MakeButton(parent, name, place, color, "Template." + key, kButtonText);
 }
 
 game::LevelBox& MakeLevelBox(SceneObject& parent, const std::string& name, Vec2 at) {
@@ -88,7 +63,7 @@ game::LevelBox& MakeLevelBox(SceneObject& parent, const std::string& name, Vec2 
       MakeImage(face.object(), "Active", {kCentre, {0.0f, -38.0f}, {44.0f, 8.0f}}, kPink).object());
   box.activeEffect->GetComponent<engine::Image>()->SetSprite("capsule");
   box.rewardImage = &Hidden(
-      MakeImage(face.object(), "Reward", {kCentre, {22.0f, 22.0f}, {24.0f, 24.0f}}, kCoin).object());
+      MakeImage(face.object(), "Reward", {kCentre, {22.0f, 22.0f}, {24.0f, 24.0f}}, kGold).object());
   box.rewardImage->GetComponent<engine::Image>()->SetSprite("circle");
   box.levelText = &MakeLabel(face.object(), "Number", {kCentre, {0.0f, 0.0f}, {50.0f, 44.0f}}, "",
                              30.0f, kInk);
@@ -107,7 +82,7 @@ void BuildHeader(SceneObject& interface, game::UIManager& ui) {
 
   SceneObject& barObject = MakeElement(interface, "LevelHeaderBar", header);
   auto& bar = barObject.AddComponent<game::LevelPanelProgressBar>();
-  MakeImage(barObject, "Track", {kCentre, {0.0f, 0.0f}, {200.0f, 16.0f}}, kCream).SetSprite("capsule");
+  MakeImage(barObject, "Track", {kCentre, {0.0f, 0.0f}, {200.0f, 16.0f}}, kPanel).SetSprite("capsule");
   bar.levelBox1 = &MakeLevelBox(barObject, "LevelBox 1", {-130.0f, 0.0f});
   bar.levelBox2 = &MakeLevelBox(barObject, "LevelBox 2", {130.0f, 0.0f});
 
@@ -139,14 +114,12 @@ void BuildConfetti(SceneObject& confetti) {
 void BuildBonusPanel(SceneObject& panel, game::WinPanel& win) {
   SceneObject& bonusObject =
       Hidden(MakeElement(panel, "BonusPanel", {kCentre, {0.0f, -120.0f}, {860.0f, 420.0f}}));
-  MakeImage(bonusObject, "Back", {kCentre, {0.0f, 0.0f}, {860.0f, 420.0f}}, kCream).SetSprite("rounded");
+  MakePanel(bonusObject, "Back", {kCentre, {0.0f, 0.0f}, {860.0f, 420.0f}});
   TemplateLabel(bonusObject, "Title", {kTop, {0.0f, -60.0f}, {760.0f, 70.0f}}, "Bonus", 52.0f, kInk);
   for (int m = 1; m <= 5; ++m) {
-    engine::Button& cell = MakeButton(bonusObject, "x" + std::to_string(m),
-                                      {kCentre, {(static_cast<float>(m) - 3.0f) * 150.0f, 20.0f},
-                                       {130.0f, 90.0f}},
-                                      m % 2 == 0 ? kSky : kLemon, "x" + std::to_string(m));
-    cell.SetInteractable(false);
+    MakeBadge(bonusObject, "x" + std::to_string(m),
+              {kCentre, {(static_cast<float>(m) - 3.0f) * 150.0f, 20.0f}, {130.0f, 80.0f}},
+              "x" + std::to_string(m), m % 2 == 0 ? kSky : kOrange);
   }
   auto& bonus = bonusObject.AddComponent<game::BonusPanel>();
   bonus.currencyText = &MakeLabel(bonusObject, "BonusAmount",
@@ -171,7 +144,7 @@ void BuildWinPanel(SceneObject& canvas, game::UIManager& ui) {
   completed.SetBold(true);
   win.completedObj = &Hidden(completed.object());
   SceneObject& score = Hidden(MakeElement(panel, "ScorePanel", {kCentre, {0.0f, 100.0f}, {760.0f, 220.0f}}));
-  MakeImage(score, "Back", {kCentre, {0.0f, 0.0f}, {760.0f, 220.0f}}, kCream).SetSprite("rounded");
+  MakePanel(score, "Back", {kCentre, {0.0f, 0.0f}, {760.0f, 220.0f}});
   TemplateLabel(score, "WellDone", {kCentre, {0.0f, 0.0f}, {700.0f, 100.0f}}, "Score", 64.0f, kInk);
   win.scoreObj = &score;
   BuildBonusPanel(panel, win);
@@ -219,7 +192,7 @@ engine::Template CoinTemplate() {
   return engine::Template("CurrencyUIEffect", [](SceneObject& root) {
     auto& rect = root.AddComponent<engine::RectTransform>();
     rect.SetSizeDelta({90.0f, 90.0f});
-    MakeImage(root, "Coin", {kCentre, {0.0f, 0.0f}, {90.0f, 90.0f}}, kCoin).SetSprite("circle");
+    MakeImage(root, "Coin", {kCentre, {0.0f, 0.0f}, {90.0f, 90.0f}}, kGold).SetSprite("circle");
     root.AddComponent<game::CurrencyUIEffect>();
   });
 }
