@@ -22,9 +22,13 @@ long long BonusPanel::Product(int multiplier, int amount) {
 }
 
 void BonusPanel::OnFrame() {
-  if (engine::Text* text = currencyText.get()) {
-    text->SetText(std::to_string(Product(multiplier, currencyCollected)));
-  }
+  engine::Text* text = currencyText.get();
+  long long shown = Product(multiplier, currencyCollected);
+  // The text is written only when the amount changes, not every frame.
+  if (text == nullptr || (hasShown_ && shown == shown_)) return;
+  shown_ = shown;
+  hasShown_ = true;
+  text->SetText(std::to_string(shown));
 }
 
 void BonusPanel::CompleteBonus() {

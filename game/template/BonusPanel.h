@@ -32,6 +32,8 @@ class BonusPanel : public engine::Component {
   engine::Routine GrantAndRestart(long long extra);
 
   bool completed_ = false;
+  bool hasShown_ = false;
+  long long shown_ = 0;
 };
 
 }  // namespace game
