@@ -134,6 +134,20 @@ TEST_F(LevelEnd, TheSampleEndsItsLevelAsAWinWithTheGainPlus126) {
   EXPECT_EQ(loads, 2);
 }
 
+TEST_F(LevelEnd, ResetAndRestartEmptiesTheStoreSeedsTheOfferDatesAndReloads) {
+  test.store().SetInt("Level_ID", 4);
+  test.store().SetString("Currency", "500");
+  test.store().SetInt("SessionNumber", 3);
+  LevelManager::instance->ResetAndRestart();
+  EXPECT_FALSE(test.store().HasKey("Level_ID"));
+  EXPECT_FALSE(test.store().HasKey("SessionNumber"));
+  EXPECT_FALSE(test.store().GetString("KeepItDate", "").empty());
+  EXPECT_FALSE(test.store().GetString("PlatBoxDate", "").empty());
+  test.Step();
+  EXPECT_EQ(loads, 2);
+  EXPECT_EQ(LevelManager::instance->levelID, 0);
+}
+
 TEST_F(LevelEnd, TheWinTotalIsTheGainPlus126WithinTheIntRange) {
   struct Case {
     double balance;
