@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"

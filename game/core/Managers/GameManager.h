@@ -32,8 +32,8 @@ class GameManager : public engine::Component {
   // Countdown to the next play-time step.
   float elapsedTimeTimer = kElapsedTimeStepSeconds;
 
-  // Seam until the interface manager exists: it sets this to play its currency effect at a
-  // world position. No grant of the game asks for the effect.
+  // The coin-fly effect at a world position: the interface manager connects it as the scene
+  // creates it (a test may connect its own). No grant of the game asks for the effect.
   std::function<void(engine::Vec3)> currencyCollectedEffect;
 
   // The accumulated play seconds, reported with every event.
