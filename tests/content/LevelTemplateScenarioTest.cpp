@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/Scene.h"
 #include "engine/services/DebugPageScreen.h"
@@ -8,6 +9,7 @@
 #include "game/core/Managers/GameManager.h"
 #include "game/devtools/LevelEndDebugPage.h"
 #include "game/template/Leaderboard.h"
+#include "game/template/LevelManager.h"
 #include "game/template/LevelPanelBoxes.h"
 #include "game/template/WinPanel.h"
 #include "tests/support/world/GameWorld.h"
@@ -45,6 +47,16 @@ class LevelTemplateScenario : public ::testing::Test {
   game::LevelEndDebugPage page;
   engine::DebugPageScreen screen;
 };
+
+TEST_F(LevelTemplateScenario, TheSceneHoldsOneLevelManagerOnItsOwnObjectAheadOfTheInterface) {
+  // A second one would destroy the object it sits on, with every manager beside it.
+  std::vector<game::LevelManager*> managers =
+      engine::GetScene().FindObjectsOfType<game::LevelManager>(true);
+  ASSERT_EQ(managers.size(), 1u);
+  EXPECT_EQ(managers[0]->object().name(), "LevelManager");
+  EXPECT_EQ(game::LevelManager::instance.get(), managers[0]);
+  EXPECT_NE(game::GameManager::instance.get(), nullptr);
+}
 
 TEST_F(LevelTemplateScenario, EveryStartShowsLevelZeroInTheRowOfBoxes) {
   auto* row = Shown("LevelHeaderBoxes")->GetComponent<game::LevelPanelBoxes>();
