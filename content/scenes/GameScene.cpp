@@ -6,6 +6,7 @@
 #include "content/scenes/FloorArea.h"
 #include "content/scenes/InterfaceArea.h"
 #include "content/scenes/LineArea.h"
+#include "content/scenes/MapsArea.h"
 #include "content/scenes/MenuArea.h"
 #include "content/scenes/SpinnerArea.h"
 #include "content/scenes/TemplateArea.h"
@@ -28,15 +29,15 @@ void BuildGameScene(engine::Scene& scene) {
   // before any other component's first frame reads it.
   auto& controller = scene.CreateObject("GameController").AddComponent<game::GameController>();
 
-  // The level manager comes before the interface manager, whose creation fills the level
-  // header with the level number.
-  scene.CreateObject("LevelManager").AddComponent<game::LevelManager>();
   engine::SceneObject& managers = scene.CreateObject("Managers");
   managers.AddComponent<game::GameManager>();
   managers.AddComponent<game::CurrencyManager>();
   managers.AddComponent<game::AmountManager>(DefaultAmountTable());
   ApplyPalette(managers.AddComponent<game::ColorPicker>());
   managers.AddComponent<game::UpgradeManager>(UpgradeEntries());
+  // The level manager registers before the interface manager's creation reads it to fill the
+  // level header.
+  managers.AddComponent<game::LevelManager>();
   auto& interfaceManager = managers.AddComponent<game::UIManager>();
   managers.AddComponent<game::StatManager>();
 
@@ -46,6 +47,7 @@ void BuildGameScene(engine::Scene& scene) {
   UpgradeButtons upgrades = BuildUpgradeArea(interface);
   BuildLineInterface(scene, controller);
   BuildMenuArea(scene, controller, interfaceManager, upgrades);
+  BuildMapsArea(interface, controller, interfaceManager);
   BuildTemplateArea(scene, interface, interfaceManager);
   // The developer screenshot key (the secondary mouse button).
   scene.CreateObject("DemoScr").AddComponent<game::DemoScr>();

@@ -48,12 +48,11 @@ class LevelTemplateScenario : public ::testing::Test {
   engine::DebugPageScreen screen;
 };
 
-TEST_F(LevelTemplateScenario, TheSceneHoldsOneLevelManagerOnItsOwnObjectAheadOfTheInterface) {
+TEST_F(LevelTemplateScenario, TheSceneHoldsOneLevelManagerAheadOfTheInterfaceManager) {
   // A second one would destroy the object it sits on, with every manager beside it.
   std::vector<game::LevelManager*> managers =
       engine::GetScene().FindObjectsOfType<game::LevelManager>(true);
   ASSERT_EQ(managers.size(), 1u);
-  EXPECT_EQ(managers[0]->object().name(), "LevelManager");
   EXPECT_EQ(game::LevelManager::instance.get(), managers[0]);
   EXPECT_NE(game::GameManager::instance.get(), nullptr);
 }
