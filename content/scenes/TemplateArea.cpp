@@ -31,10 +31,11 @@ using namespace theme;
 // The level boxes' colours by state: Default, Completed, Active, Reward.
 const std::vector<Color> kLevelBoxColors{kPanel, kMint, kSky, kGold};
 
-// The header sits in the top bar's right end, level with the map label on the left.
-constexpr Vec2 kHeaderAt{-200.0f, -180.0f};
-constexpr float kLevelBoxSize = 58.0f;
-constexpr float kLevelBoxGap = 68.0f;
+// The header sits in the top bar under the balance, between the map label on the left and the
+// world rank on the right.
+constexpr Vec2 kHeaderAt{0.0f, -206.0f};
+constexpr float kLevelBoxSize = 50.0f;
+constexpr float kLevelBoxGap = 60.0f;
 
 // Above the game's interface (0) and below the rank popup.
 constexpr int kLevelEndSortOrder = 20;
@@ -60,19 +61,19 @@ game::LevelBox& MakeLevelBox(SceneObject& parent, const std::string& name, Vec2 
   auto& box = face.object().AddComponent<game::LevelBox>();
   box.colors = kLevelBoxColors;
   box.activeEffect = &Hidden(
-      MakeImage(face.object(), "Active", {kCentre, {0.0f, -38.0f}, {44.0f, 8.0f}}, kPink).object());
+      MakeImage(face.object(), "Active", {kCentre, {0.0f, -31.0f}, {38.0f, 6.0f}}, kPink).object());
   box.activeEffect->GetComponent<engine::Image>()->SetSprite("capsule");
   box.rewardImage = &Hidden(
-      MakeImage(face.object(), "Reward", {kCentre, {22.0f, 22.0f}, {24.0f, 24.0f}}, kGold).object());
+      MakeImage(face.object(), "Reward", {kCentre, {19.0f, 19.0f}, {20.0f, 20.0f}}, kGold).object());
   box.rewardImage->GetComponent<engine::Image>()->SetSprite("circle");
-  box.levelText = &MakeLabel(face.object(), "Number", {kCentre, {0.0f, 0.0f}, {50.0f, 44.0f}}, "",
-                             30.0f, kInk);
+  box.levelText = &MakeLabel(face.object(), "Number", {kCentre, {0.0f, 0.0f}, {44.0f, 40.0f}}, "",
+                             26.0f, kInk);
   box.levelText->SetBold(true);
   return box;
 }
 
 void BuildHeader(SceneObject& interface, game::UIManager& ui) {
-  Place header{kTopRight, kHeaderAt, {360.0f, 70.0f}};
+  Place header{kTop, kHeaderAt, {300.0f, 60.0f}};
   SceneObject& boxesObject = MakeElement(interface, "LevelHeaderBoxes", header);
   auto& boxes = boxesObject.AddComponent<game::LevelPanelBoxes>();
   for (int k = 0; k < 5; ++k) {
@@ -82,14 +83,14 @@ void BuildHeader(SceneObject& interface, game::UIManager& ui) {
 
   SceneObject& barObject = MakeElement(interface, "LevelHeaderBar", header);
   auto& bar = barObject.AddComponent<game::LevelPanelProgressBar>();
-  MakeImage(barObject, "Track", {kCentre, {0.0f, 0.0f}, {200.0f, 16.0f}}, kPanel).SetSprite("capsule");
-  bar.levelBox1 = &MakeLevelBox(barObject, "LevelBox 1", {-130.0f, 0.0f});
-  bar.levelBox2 = &MakeLevelBox(barObject, "LevelBox 2", {130.0f, 0.0f});
+  MakeImage(barObject, "Track", {kCentre, {0.0f, 0.0f}, {160.0f, 14.0f}}, kPanel).SetSprite("capsule");
+  bar.levelBox1 = &MakeLevelBox(barObject, "LevelBox 1", {-105.0f, 0.0f});
+  bar.levelBox2 = &MakeLevelBox(barObject, "LevelBox 2", {105.0f, 0.0f});
 
   SceneObject& textObject = MakeElement(interface, "LevelHeaderText", header);
   auto& text = textObject.AddComponent<game::LevelPanelText>();
-  text.levelText = &MakeLabel(textObject, "LevelText", {kCentre, {0.0f, 0.0f}, {340.0f, 60.0f}},
-                              "", 40.0f, kInk);
+  text.levelText = &MakeLabel(textObject, "LevelText", {kCentre, {0.0f, 0.0f}, {300.0f, 56.0f}},
+                              "", 36.0f, kInkOnDark);
   text.levelText->SetBold(true);
 
   // The row of five boxes: it shows where the level stands in its group and the reward ahead.
