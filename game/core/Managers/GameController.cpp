@@ -154,7 +154,7 @@ void GameController::OnFirstFrame() {
   } else {
     ContinueLaterStart();
   }
-  // With the shop switched on, the skin states are seeded here once per installation.
+  if (baseConfig.shopEnabled) SeedSkinStates();
   richestCount = store.GetFloat("WorldRank", kWorldRankStart);
   RebuildCapacity();
   RestoreSpinners();
@@ -162,8 +162,8 @@ void GameController::OnFirstFrame() {
   RestoreLineValues();
   SetFloorMaterial();
   ReadCandyLevelsOfMaps();
-  // Then, as their parts arrive: the warehouse stack, offline income with the daily reward, the
-  // auto-tap at start, the spinner and blade skins.
+  // The auto-tap at start comes here once the auto-tap offer exists.
+  ApplyChosenSkins();
   SetCombineUpgradeAmount();
   if (baseConfig.combineUpgrade) {
     Show(upgradesButton, false);

@@ -153,6 +153,22 @@ class GameController : public engine::Component {
   void SaveSpinners();
   void IsFullCheck();
 
+  // Skins. A choice is stored with a Prefs operation and shown by the matching apply.
+  static constexpr int kCharSkinCount = 9;
+  static constexpr int kBladeSkinCount = 3;
+  void SetNextSpinnerCharSkinToUnlock();
+  void SetNextSpinnerCharSkinToBuyable();
+  void SetSpinnerCharSkin();
+  void SetBladeSkin();
+  static void SetSpinnnerCharSkinPrefs(int id);
+  static void SetBladeSkinPrefs(int id);
+  // The stored state keys, "CharSkinState_<id>" and "BladeSkinState_<id>".
+  static std::string CharSkinStateKey(int id);
+  static std::string BladeSkinStateKey(int id);
+  // The chosen skins as the scene shows them: an id outside its range shows skin 0.
+  int ShownSpinCharSkinID() const;
+  int ShownBladeSkinID() const;
+
  protected:
   void OnCreate() override;
   void OnFirstFrame() override;
@@ -177,6 +193,8 @@ class GameController : public engine::Component {
   void RebuildCapacity();
   void RestoreSpinners();
   void RestoreLineValues();
+  void SeedSkinStates();
+  void ApplyChosenSkins();
 
   // Spinner economy steps.
   SpinnerPlace* FirstFreePlace() const;
