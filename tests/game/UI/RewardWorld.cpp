@@ -1,0 +1,186 @@
+#include "tests/game/UI/RewardWorld.h"
+
+#include "engine/services/Localization.h"
+#include "engine/text/StoredDate.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Shadow.h"
+#include "game/UI/StatManager.h"
+#include "game/core/Managers/ColorPicker.h"
+#include "game/core/Managers/GameManager.h"
+#include "game/core/Managers/UpgradeManager.h"
+#include "tests/support/RemoteConfigWith.h"
+
+namespace reward_test {
+namespace {
+
+std::unique_ptr<engine::Localization> English() {
+  engine::LocaleTables english{{"en", "English"}, {}};
+  english.tables["Table"] = {
+      {"OfflineIncome.Title", "Welcome back!"},
+      {"DailyReward.Days", "Day"},
+      {"DailyReward.OK", "OK"},
+      {"PopUpComplete.Title", "Sell {0} boxes"},
+      {"PopUpComplete.TitleFull", "Sell {0} full boxes"},
+      {"PopUpComplete.Collect", "Collect"},
+      {"Challenges.Box", "Sell {0} boxes ({0})"},
+      {"Challenges.FullBox", "Sell {0} full boxes"},
+  };
+  return std::make_unique<engine::Localization>(std::vector<engine::LocaleTables>{english}, 0);
+}
+
+void SetPalette(game::ColorPicker& palette) {
+  palette.offlineIconBasic = {0.9f, 0.6f, 0.2f, 1.0f};
+  palette.offlineIconBasicShadow = {0.7f, 0.4f, 0.0f, 1.0f};
+  palette.dailyRewardBasic = {0.9f, 0.5f, 0.6f, 1.0f};
+  palette.dailyRewardBasicShadow = {0.7f, 0.1f, 0.3f, 1.0f};
+}
+
+template <class T>
+T& Child(engine::SceneObject& parent, const std::string& name) {
+  return parent.AddChild(name).AddComponent<T>();
+}
+
+// The parts both reward popups share: a title, an amount, and a video button with its icon.
+engine::Template OfflinePopupTemplate() {
+  return engine::Template("OfflineIncomePopup", [](engine::SceneObject& root) {
+    auto& popup = root.AddComponent<game::OfflineIncomeItem>();
+    popup.offlineText = &Child<engine::Text>(root, "Title");
+    popup.awardText = &Child<engine::Text>(root, "Award");
+    engine::SceneObject& bonus = root.AddChild("BonusButton");
+    bonus.AddComponent<engine::Button>();
+    popup.bonusButton = &bonus;
+    popup.bonusButtonText = &Child<engine::Text>(bonus, "Amount");
+    popup.adImg = &Child<engine::Image>(bonus, "Icon");
+    popup.noAd = "noAd";
+    popup.video = "video";
+    engine::Image& back = Child<engine::Image>(root, "Back");
+    back.object().AddComponent<engine::Shadow>();
+    popup.bg = &back;
+    popup.spinnerImg = &Child<engine::Image>(root, "Spinner");
+    popup.spinnerWood = "wood";
+  });
+}
+
+}  // namespace
+
+engine::DateTime RewardWorld::FirstFrameNow() {
+  return test_->clock().Now() + engine::TimeSpan::FromSeconds(static_cast<double>(kFrame));
+}
+
+void RewardWorld::StoreDateBefore(const std::string& key, double seconds) {
+  store().SetString(key, engine::EncodeStoredDate(FirstFrameNow() -
+                                                  engine::TimeSpan::FromSeconds(seconds)));
+}
+
+RewardWorld::RewardWorld(RewardOptions options) : options_(std::move(options)) {
+  engine::Services services;
+  auto scriptedAds = std::make_unique<ScriptedAds>();
+  scriptedAds->rewardedAvailable = options_.videoAvailable;
+  ads = scriptedAds.get();
+  services.ads = std::move(scriptedAds);
+  auto recording = std::make_unique<RecordingAnalytics>();
+  analytics = recording.get();
+  services.analytics = std::move(recording);
+  services.remoteConfig = testing_support::RemoteConfigWith(options_.switches, options_.adSettings);
+  services.localization = English();
+  if (!options_.store->HasKey("IsFirstStart")) options_.store->SetInt("IsFirstStart", 0);
+  services.store = std::move(options_.store);
+  test_.emplace(std::move(services));
+  test_->LoadScene([this](engine::Scene& scene) { Build(scene); });
+}
+
+void RewardWorld::Build(engine::Scene& scene) {
+  canvas = &scene.CreateObject("Canvas");
+  canvas->SetTag("MainCanvas");
+  canvas->AddComponent<engine::Canvas>();
+  engine::SceneObject& rewards = scene.CreateObject("OfflineIncome");
+  offline_ = &rewards.AddComponent<game::OfflineIncome>();
+  offline_->offlineIncomeItem = OfflinePopupTemplate();
+  BuildDailyPanel(*canvas);
+
+  controller_ = &scene.CreateObject("GameController").AddComponent<game::GameController>();
+  engine::SceneObject& managers = scene.CreateObject("Managers");
+  managers.AddComponent<game::GameManager>();
+  currency_ = &managers.AddComponent<game::CurrencyManager>();
+  managers.AddComponent<game::UpgradeManager>();
+  managers.AddComponent<game::StatManager>();
+  SetPalette(managers.AddComponent<game::ColorPicker>());
+}
+
+void RewardWorld::BuildDailyPanel(engine::SceneObject& parent) {
+  engine::SceneObject& panel = parent.AddChild("DailyReward");
+  auto& daily = panel.AddComponent<game::DailyReward>();
+  daily.dailyRewardText = &Child<engine::Text>(panel, "Title");
+  engine::Image& back = Child<engine::Image>(panel, "Back");
+  back.object().AddComponent<engine::Shadow>();
+  daily.bg = &back;
+  // In list order 8, 1, 2, ... 7: the tiles are matched by id, not by place.
+  for (int id : {8, 1, 2, 3, 4, 5, 6, 7}) {
+    engine::SceneObject& holder = panel.AddChild("Day " + std::to_string(id));
+    auto& tile = holder.AddComponent<game::DailyRewardItem>();
+    tile.id = id;
+    tile.rewardImg = &Child<engine::Image>(holder, "Picture");
+    tile.rewardText = &Child<engine::Text>(holder, "Amount");
+    tile.dayText = &Child<engine::Text>(holder, "Day");
+    tile.bg = &Child<engine::Image>(holder, "Back");
+    tile.bgShadow = &tile.bg->object().AddComponent<engine::Shadow>();
+    tile.bgGreen = {0.0f, 1.0f, 0.0f, 1.0f};
+    tile.bgGreenShadow = {0.0f, 0.5f, 0.0f, 1.0f};
+    tile.bgBlack = {0.2f, 0.2f, 0.2f, 1.0f};
+    tile.bgBlackShadow = {0.1f, 0.1f, 0.1f, 1.0f};
+    tile.bgYellow = {1.0f, 1.0f, 0.0f, 1.0f};
+    tile.bgYellowShadow = {0.5f, 0.5f, 0.0f, 1.0f};
+    tile.btn = &holder.AddComponent<engine::Button>();
+    daily.dailyRewardItems.emplace_back(holder);
+  }
+  panel.SetActive(false);
+  dailyPanel_ = &panel;
+  offline_->dailyReward = &panel;
+}
+
+void RewardWorld::Step(int frames) {
+  test_->Step(frames, kFrame);
+}
+
+void RewardWorld::Wait(double seconds) {
+  test_->StepSeconds(seconds, kFrame);
+}
+
+game::DailyReward* RewardWorld::daily() const {
+  return dailyPanel_ != nullptr ? dailyPanel_->GetComponent<game::DailyReward>() : nullptr;
+}
+
+game::DailyRewardItem& RewardWorld::tile(int day) {
+  for (const auto& child : dailyPanel_->children()) {
+    auto* item = child->GetComponent<game::DailyRewardItem>();
+    if (item != nullptr && item->id == day) return *item;
+  }
+  throw std::out_of_range("no tile for that day");
+}
+
+std::vector<game::OfflineIncomeItem*> RewardWorld::OfflinePopups() const {
+  std::vector<game::OfflineIncomeItem*> found;
+  for (const auto& child : canvas->children()) {
+    if (auto* popup = child->GetComponent<game::OfflineIncomeItem>()) found.push_back(popup);
+  }
+  return found;
+}
+
+game::Achivement& RewardWorld::OpenChallenge(int id, double award, int boxCount, bool fullAward) {
+  engine::SceneObject& root = canvas->AddChild("Achievement");
+  auto& popup = root.AddComponent<game::Achivement>();
+  popup.achievementText = &Child<engine::Text>(root, "Title");
+  popup.buttonText = &Child<engine::Text>(root, "Collect");
+  engine::SceneObject& bonus = root.AddChild("BonusButton");
+  bonus.AddComponent<engine::Button>();
+  popup.bonusButton = &bonus;
+  popup.bonusButtonText = &Child<engine::Text>(bonus, "Amount");
+  popup.adImg = &Child<engine::Image>(bonus, "Icon");
+  popup.noAd = "noAd";
+  popup.video = "video";
+  popup.Init(id, award, false, boxCount, fullAward);
+  return popup;
+}
+
+}  // namespace reward_test
