@@ -67,7 +67,9 @@ LineWorld::LineWorld(LineOptions options) : options_(std::move(options)) {
   services.remoteConfig = testing_support::RemoteConfigWith(options_.switches, options_.adSettings);
   if (!options_.firstStart) options_.store->SetInt("IsFirstStart", 0);
   // The controller's start shows the chosen blade.
-  options_.store->SetInt("BladeSkinID", static_cast<int>(options_.blade));
+  if (!options_.store->HasKey("BladeSkinID")) {
+    options_.store->SetInt("BladeSkinID", static_cast<int>(options_.blade));
+  }
   services.store = std::move(options_.store);
   test_.emplace(std::move(services));
   test_->LoadScene([this](engine::Scene& scene) { Build(scene); });
