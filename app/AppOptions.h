@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+
+#include "engine/text/DateTime.h"
 
 namespace app {
 
@@ -16,6 +19,12 @@ struct AppOptions {
   std::optional<std::filesystem::path> capture;
   // Where the developer screenshot key writes; none by default.
   std::optional<std::filesystem::path> screenshotDir;
+  // Actions played as a player would, one a line (docs/scripting.md).
+  std::optional<std::filesystem::path> script;
+  // The random source's seed; none draws one.
+  std::optional<std::uint32_t> seed;
+  // Where a headless run's clock starts; none starts it at the system's now.
+  std::optional<engine::DateTime> startTime;
 };
 
 // $XDG_DATA_HOME/candy-factory, else ~/.local/share/candy-factory.

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/ExitStatus.h"
+#include "app/ScriptFile.h"
 #include "content/Locales.h"
 #include "content/Scenes.h"
 #include "engine/services/JsonLinesAnalytics.h"
@@ -18,6 +20,9 @@ namespace {
 // Headless runs step fixed frames of the desktop's target rate.
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
+// The engine knows no product: the lock and its message are the game's.
+const engine::DataFolderLock::Owner kLockOwner{"candy-factory.lock", "candy factory"};
+
 const char* Getenv(const char* name) {
   return std::getenv(name);
 }
@@ -27,15 +32,33 @@ const char* Getenv(const char* name) {
 std::atomic<bool> GameApp::quitRequested{false};
 
 int GameApp::Run() {
+  // A script that does not parse stops the run before anything is played or opened.
+  if (!LoadScript()) return kExitBadInput;
   // Without a display the run stops before it touches the data folder.
   std::unique_ptr<WindowRunner> window;
   if (!options_.headless) {
     window = std::make_unique<WindowRunner>(options_);
-    if (!window->Open()) return 1;
+    if (!window->Open()) return kExitCannotRun;
   }
-  if (!OpenDataFolder()) return 1;
+  if (!OpenDataFolder()) return kExitCannotRun;
   StartEngine();
   return window ? RunWindow(*window) : RunHeadless();
+}
+
+bool GameApp::LoadScript() {
+  if (!options_.script) return true;
+  std::string error;
+  auto actions = ScriptFile::Load(*options_.script, error);
+  if (!actions) {
+    std::cerr << "candy-factory: " << error << '\n';
+    return false;
+  }
+  std::string file = options_.script->string();
+  script_ = std::make_unique<engine::InputInjector>(
+      std::move(*actions), [file](int line, const std::string& problem) {
+        std::cerr << "candy-factory: " << file << " line " << line << ": " << problem << '\n';
+      });
+  return true;
 }
 
 bool GameApp::OpenDataFolder() {
@@ -47,7 +70,7 @@ bool GameApp::OpenDataFolder() {
     return false;
   }
   std::string lockError;
-  lock_ = engine::DataFolderLock::Acquire(options_.dataDir, lockError);
+  lock_ = engine::DataFolderLock::Acquire(options_.dataDir, kLockOwner, lockError);
   if (!lock_) {
     std::cerr << lockError << '\n';
     return false;
@@ -60,13 +83,15 @@ void GameApp::StartEngine() {
   services.log = std::make_unique<engine::StreamLog>(options_.dataDir / "candy-factory.log");
   if (options_.headless) {
     // A headless run's time moves with its frames, not with the wall clock.
-    services.clock = std::make_unique<engine::VirtualClock>(engine::SystemClock().Now());
+    services.clock = std::make_unique<engine::VirtualClock>(
+        options_.startTime.value_or(engine::SystemClock().Now()));
   } else {
     services.clock = std::make_unique<engine::SystemClock>();
   }
   services.store = std::make_unique<engine::Store>(
       engine::SqliteStoreFile::Open(options_.dataDir / "save.sqlite", *services.log),
       *services.log);
+  if (options_.seed) services.random = std::make_unique<engine::RandomSource>(*options_.seed);
   services.device = std::make_unique<engine::Device>(engine::Device::FromEnvironment(Getenv));
   services.localization = std::make_unique<engine::Localization>(content::LoadLocales());
   services.culture = std::make_unique<engine::Culture>(
@@ -83,19 +108,26 @@ void GameApp::StartEngine() {
 }
 
 int GameApp::RunHeadless() {
-  // Without a length the run goes on until it is interrupted.
+  // Without a length the run goes on until it is interrupted, or until its script has played.
   long long frames = options_.seconds ? static_cast<long long>(*options_.seconds * 60.0 + 0.5) : -1;
   for (long long frame = 0; frame != frames && !quitRequested; ++frame) {
+    if (script_) script_->Feed(*engine_, engine_->time().time + kHeadlessFrame, true);
     engine_->Step(kHeadlessFrame);
+    if (script_ && !options_.seconds && script_->Finished()) break;
   }
   SaveAndClose();
-  return 0;
+  return PlayedStatus(kExitOk);
 }
 
 int GameApp::RunWindow(WindowRunner& window) {
-  int exitCode = window.Run(*engine_, quitRequested);
+  int exitCode = window.Run(*engine_, quitRequested, script_.get());
   SaveAndClose();
-  return exitCode;
+  return PlayedStatus(exitCode);
+}
+
+int GameApp::PlayedStatus(int status) const {
+  if (status == kExitOk && script_ && script_->problemCount() > 0) return kExitScriptProblems;
+  return status;
 }
 
 void GameApp::SaveAndClose() {

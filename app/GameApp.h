@@ -7,6 +7,7 @@
 #include "app/AppOptions.h"
 #include "app/WindowRunner.h"
 #include "engine/Engine.h"
+#include "engine/input/InputInjector.h"
 #include "engine/store/DataFolderLock.h"
 
 namespace app {
@@ -23,15 +24,19 @@ class GameApp {
   static std::atomic<bool> quitRequested;
 
  private:
+  bool LoadScript();
   bool OpenDataFolder();
   void StartEngine();
   int RunHeadless();
   int RunWindow(WindowRunner& window);
   void SaveAndClose();
+  // The exit status of a run that saved: problems of the script make it 3.
+  int PlayedStatus(int status) const;
 
   AppOptions options_;
   std::optional<engine::DataFolderLock> lock_;
   std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<engine::InputInjector> script_;
 };
 
 }  // namespace app

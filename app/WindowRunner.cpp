@@ -4,6 +4,7 @@
 
 #include "backends/sdl/FramePacer.h"
 #include "backends/sdl/SdlFrontEnd.h"
+#include "backends/sdl/SdlInputReader.h"
 
 namespace app {
 
@@ -20,12 +21,15 @@ bool WindowRunner::Open() {
   return false;
 }
 
-int WindowRunner::Run(engine::Engine& engine, const std::atomic<bool>& quitRequested) {
+int WindowRunner::Run(engine::Engine& engine, const std::atomic<bool>& quitRequested,
+                      engine::InputInjector* script) {
+  if (script) script->SetKeyFilter(WindowKeys(engine));
   backends::FramePacer pacer;
   double played = 0.0;
   while (!quitRequested) {
     if (!frontEnd_->PumpEvents(engine)) break;
     float frameSeconds = pacer.NextFrameSeconds();
+    if (script) script->Feed(engine, engine.time().time + frameSeconds, false);
     engine.Step(frameSeconds);
     played += frameSeconds;
     if (IsLastFrame(played)) return PresentLast(engine) ? 0 : 1;
@@ -33,6 +37,17 @@ int WindowRunner::Run(engine::Engine& engine, const std::atomic<bool>& quitReque
     pacer.Wait(engine.services().device->targetFrameRate());
   }
   return 0;
+}
+
+// The debug screen's key works the window's tools, as a player's key press does.
+engine::InputInjector::KeyFilter WindowRunner::WindowKeys(engine::Engine& engine) {
+  return [&engine](engine::Key key) {
+    if (key != backends::SdlInputReader::KeyOf(backends::SdlFrontEnd::kDebugScreenKey)) {
+      return false;
+    }
+    engine.services().debugScreen->Toggle();
+    return true;
+  };
 }
 
 bool WindowRunner::IsLastFrame(double playedSeconds) const {

@@ -5,6 +5,7 @@
 
 #include "app/AppOptions.h"
 #include "engine/Engine.h"
+#include "engine/input/InputInjector.h"
 
 namespace backends {
 class SdlFrontEnd;
@@ -25,10 +26,13 @@ class WindowRunner {
   // --headless, and returns false.
   bool Open();
   // Plays until the window is closed, a quit is requested, or --seconds of game time have
-  // passed; with --capture the last frame is written to its file. Returns the exit code.
-  int Run(engine::Engine& engine, const std::atomic<bool>& quitRequested);
+  // passed; with --capture the last frame is written to its file. A script, when there is one,
+  // plays on top of the window's own input. Returns the exit code.
+  int Run(engine::Engine& engine, const std::atomic<bool>& quitRequested,
+          engine::InputInjector* script = nullptr);
 
  private:
+  static engine::InputInjector::KeyFilter WindowKeys(engine::Engine& engine);
   bool IsLastFrame(double playedSeconds) const;
   bool PresentLast(engine::Engine& engine);
 

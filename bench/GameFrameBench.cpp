@@ -1,75 +1,26 @@
 // What one game-scene frame costs the CPU: the engine's step alone, headless and undrawn, with
-// nine spinners turning, three candy slots and the line cutting, against an empty engine frame.
+// the spinners turning, three candy slots and the line cutting, against an empty engine frame;
+// what each part in the box adds; and how often a frame allocates.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
-#include <string>
 
-#include "content/Locales.h"
+#include "bench/AllocationCounter.h"
+#include "bench/GameWorld.h"
 #include "content/Scenes.h"
-#include "engine/Engine.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
-#include "engine/services/VirtualClock.h"
+#include "game/floor/Fabric.h"
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
-// Past the start-up, the drop-ins and the first cuts.
-constexpr int kWarmUpFrames = 180;
-constexpr int kBaselineWarmUpFrames = 30;
-constexpr int kBaselineFrames = 2000;
-constexpr int kSlotCount = 9;
-constexpr int kCandySlots = 3;
+using bench::kFrameSeconds;
 
-// A later start on map 1 with one spinner of each level 1 to 9 and three candy slots.
-std::unique_ptr<engine::Store> SavedFactory() {
-  auto store = std::make_unique<engine::Store>();
-  store->SetInt("IsFirstStart", 0);
-  for (int level = 1; level <= kSlotCount; ++level) {
-    store->SetInt("Spinner_1_" + std::to_string(level), 1);
-  }
-  store->SetInt("CandyLevel_1", 1);
-  store->SetInt("CandyCount_1", kCandySlots);
-  for (int slot = 0; slot < kCandySlots; ++slot) {
-    store->SetInt("Candy_Type_1_" + std::to_string(slot), 1);
-  }
-  return store;
-}
+constexpr int kMinuteFrames = 3600;
 
-std::unique_ptr<engine::Engine> MakeEngine(std::unique_ptr<engine::Store> store) {
-  engine::Services services;
-  services.clock = std::make_unique<engine::VirtualClock>(
-      engine::DateTime::FromLocalParts(2026, 3, 14, 9, 30, 0));
-  services.localization = std::make_unique<engine::Localization>(content::LoadLocales());
-  services.store = std::move(store);
-  return std::make_unique<engine::Engine>(std::move(services));
-}
-
-// Seconds per step of an engine with a camera and nothing else.
-double EmptyStepSeconds() {
-  auto engine = MakeEngine(std::make_unique<engine::Store>());
-  engine->scenes().Register(0, "Empty", [](engine::Scene& scene) {
-    engine::SceneObject& camera = scene.CreateObject("Main Camera");
-    camera.SetTag(engine::Camera::kMainCameraTag);
-    camera.AddComponent<engine::Camera>();
-  });
-  engine->scenes().LoadNow(0);
-  for (int i = 0; i < kBaselineWarmUpFrames; ++i) engine->Step(kFrameSeconds);
-  auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < kBaselineFrames; ++i) engine->Step(kFrameSeconds);
-  std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-  return spent.count() / kBaselineFrames;
-}
-
-void BM_GameSceneStep(benchmark::State& state) {
-  const double empty = EmptyStepSeconds();
-  auto engine = MakeEngine(SavedFactory());
-  content::RegisterScenes(engine->scenes());
-  engine->scenes().LoadNow(content::kGameSceneIndex);
-  for (int i = 0; i < kWarmUpFrames; ++i) engine->Step(kFrameSeconds);
-
+void MeasureGameStep(benchmark::State& state, std::unique_ptr<engine::Store> save) {
+  const double empty = bench::EmptyStepSeconds();
+  auto engine = bench::StartGame(std::move(save));
   double spent = 0.0;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
@@ -80,7 +31,83 @@ void BM_GameSceneStep(benchmark::State& state) {
   state.counters["game_frame_us"] = perFrame * 1e6;
   state.counters["empty_frame_us"] = empty * 1e6;
   state.counters["ratio_to_empty_frame"] = perFrame / empty;
+  state.counters["times_real_time"] = kFrameSeconds / perFrame;
 }
-BENCHMARK(BM_GameSceneStep)->Unit(benchmark::kMicrosecond);
+
+void BM_GameSceneStepFresh(benchmark::State& state) {
+  MeasureGameStep(state, bench::FreshSave());
+}
+BENCHMARK(BM_GameSceneStepFresh)->Name("GameSceneStep/FreshSave")->Unit(benchmark::kMicrosecond);
+
+void BM_GameSceneStepLate(benchmark::State& state) {
+  MeasureGameStep(state, bench::LateGameSave());
+}
+BENCHMARK(BM_GameSceneStepLate)->Name("GameSceneStep/LateGameSave")->Unit(benchmark::kMicrosecond);
+
+// The late game with the box's limit at `parts`, played until the box is full and its parts
+// have settled: the line then waits with that many parts lying in the box.
+std::unique_ptr<engine::Engine> GameWithFullBox(int parts) {
+  auto engine = bench::StartGame(bench::LateGameSave());
+  auto* line = engine->scenes().active()->FindObjectOfType<game::Fabric>();
+  line->_partLimit = parts;
+  for (int i = 0; i < 60 * 60 && !line->fullWarn && parts > 0; ++i) engine->Step(kFrameSeconds);
+  for (int i = 0; i < 300; ++i) engine->Step(kFrameSeconds);
+  return engine;
+}
+
+int ActiveObjectCount(engine::Engine& engine) {
+  return static_cast<int>(engine.scenes().active()->Objects(false).size());
+}
+
+// Frames of boxes holding 0, 100 and 200 parts, measured in turns; the slope is the cost of
+// one more active object.
+void BM_PerObjectCost(benchmark::State& state) {
+  constexpr int kCounts[] = {0, 100, 200};
+  constexpr int kFramesPerTurn = 200;
+  std::unique_ptr<engine::Engine> engines[3];
+  int objects[3];
+  double spent[3] = {0.0, 0.0, 0.0};
+  for (int i = 0; i < 3; ++i) {
+    engines[i] = GameWithFullBox(kCounts[i]);
+    objects[i] = ActiveObjectCount(*engines[i]);
+  }
+  for (auto _ : state) {
+    for (int i = 0; i < 3; ++i) spent[i] += bench::SecondsPerStep(*engines[i], kFramesPerTurn);
+  }
+  const double turns = static_cast<double>(state.iterations());
+  double us[3];
+  for (int i = 0; i < 3; ++i) us[i] = spent[i] / turns * 1e6;
+  state.counters["frame_us_0_parts"] = us[0];
+  state.counters["frame_us_100_parts"] = us[1];
+  state.counters["frame_us_200_parts"] = us[2];
+  state.counters["active_objects_0_parts"] = objects[0];
+  state.counters["active_objects_200_parts"] = objects[2];
+  state.counters["us_per_active_object"] = (us[2] - us[0]) / (objects[2] - objects[0]);
+}
+BENCHMARK(BM_PerObjectCost)->Name("GameSceneStep/PerActiveObject")->Unit(benchmark::kMillisecond);
+
+// Heap allocations per frame over a minute of late-game play, with the most in one frame.
+void BM_AllocationsPerFrame(benchmark::State& state) {
+  auto engine = bench::StartGame(bench::LateGameSave());
+  std::uint64_t total = 0;
+  std::uint64_t most = 0;
+  long long frames = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < kMinuteFrames; ++i) {
+      const std::uint64_t before = bench::AllocationCount();
+      engine->Step(kFrameSeconds);
+      const std::uint64_t made = bench::AllocationCount() - before;
+      total += made;
+      most = std::max(most, made);
+    }
+    frames += kMinuteFrames;
+  }
+  state.counters["allocations_per_frame"] = static_cast<double>(total) / frames;
+  state.counters["most_in_one_frame"] = static_cast<double>(most);
+}
+BENCHMARK(BM_AllocationsPerFrame)
+    ->Name("GameSceneStep/LateGameMinuteAllocations")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace

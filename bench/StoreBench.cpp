@@ -10,6 +10,8 @@
 #include <string>
 
 #include "engine/services/Log.h"
+#include "engine/services/SystemClock.h"
+#include "engine/text/StoredDate.h"
 #include "engine/store/SqliteStoreFile.h"
 #include "engine/store/Store.h"
 
@@ -171,5 +173,52 @@ void BM_StampPerFrameRatio(benchmark::State& state) {
   state.counters["ratio"] = writingThroughNs / flushingNs;
 }
 BENCHMARK(BM_StampPerFrameRatio)->Name("StampPerFrame/Ratio")->Unit(benchmark::kMillisecond);
+
+// The game's real stamp, the system clock's local time in the stored date form, taken every
+// frame: the store with its flush policy against writing each stamp through with the same
+// settings, and against plain SQLite with its defaults. Alternating batches, one file each.
+void BM_RealStampRatio(benchmark::State& state) {
+  BenchStore flushing;
+  BenchStore writingThrough;
+  BenchStore plainFolder;
+  PlainSqlite plain(plainFolder.folder() / "plain.sqlite");
+  engine::SystemClock clock;
+  char text[engine::kStoredDateChars];
+  auto stamp = [&] { return engine::EncodeStoredDate(clock.Now(), text); };
+  long long flushingFrame = 0;
+  long long writingThroughFrame = 0;
+  flushing.store().OnFrameEnd(0.0);
+  writingThrough.store().OnFrameEnd(0.0);
+  std::chrono::nanoseconds spent[3]{};
+  using Clock = std::chrono::steady_clock;
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    for (int i = 0; i < kFramesPerBatch; ++i) {
+      flushing.store().SetString("LastVisit", stamp());
+      flushing.store().OnFrameEnd(static_cast<double>(++flushingFrame) * kFrameSeconds);
+    }
+    auto t1 = Clock::now();
+    for (int i = 0; i < kFramesPerBatch; ++i) {
+      writingThrough.store().SetString("LastVisit", stamp());
+      writingThrough.store().Save();
+      writingThrough.store().OnFrameEnd(static_cast<double>(++writingThroughFrame) * kFrameSeconds);
+    }
+    auto t2 = Clock::now();
+    for (int i = 0; i < kFramesPerBatch / 10; ++i) plain.Put("LastVisit", stamp());
+    auto t3 = Clock::now();
+    spent[0] += t1 - t0;
+    spent[1] += t2 - t1;
+    spent[2] += (t3 - t2) * 10;
+  }
+  double frames = static_cast<double>(state.iterations()) * kFramesPerBatch;
+  double ns[3];
+  for (int i = 0; i < 3; ++i) ns[i] = static_cast<double>(spent[i].count()) / frames;
+  state.counters["store_ns_per_frame"] = ns[0];
+  state.counters["same_settings_write_through_ns_per_frame"] = ns[1];
+  state.counters["default_sqlite_write_through_ns_per_frame"] = ns[2];
+  state.counters["ratio_same_settings"] = ns[1] / ns[0];
+  state.counters["ratio_default_sqlite"] = ns[2] / ns[0];
+}
+BENCHMARK(BM_RealStampRatio)->Name("StampPerFrame/RealStampRatio")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,32 +1,25 @@
 #include "backends/sdl/FramePacer.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace backends {
 
-FramePacer::FramePacer() : frequency_(SDL_GetPerformanceFrequency()) {}
-
-double FramePacer::Seconds() const {
-  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(frequency_);
-}
-
 float FramePacer::NextFrameSeconds() {
-  Uint64 now = SDL_GetPerformanceCounter();
-  float seconds = frameStart_ == 0 ? 1.0f / kDefaultFrameRate
-                                   : static_cast<float>(static_cast<double>(now - frameStart_) /
-                                                        static_cast<double>(frequency_));
+  Clock::time_point now = Clock::now();
+  float seconds = started_ ? std::chrono::duration<float>(now - frameStart_).count()
+                           : 1.0f / kDefaultFrameRate;
+  started_ = true;
   frameStart_ = now;
   return std::min(seconds, kLongestFrameSeconds);
 }
 
 void FramePacer::Wait(int targetFrameRate) const {
   int rate = targetFrameRate > 0 ? targetFrameRate : kDefaultFrameRate;
-  double frameEnd = static_cast<double>(frameStart_) / static_cast<double>(frequency_) + 1.0 / rate;
-  double left = frameEnd - Seconds();
-  // Sleep in whole milliseconds, then spin off the rest for an even pace.
-  if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000.0));
-  while (Seconds() < frameEnd) {
-  }
+  auto frameLength = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+  // One sleep to the frame's end: the system wakes the thread within a fraction of a
+  // millisecond, so the pace stays even without spinning the processor.
+  std::this_thread::sleep_until(frameStart_ + frameLength);
 }
 
 }  // namespace backends

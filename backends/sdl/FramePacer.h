@@ -1,6 +1,6 @@
 #pragma once
 
-#include <SDL.h>
+#include <chrono>
 
 namespace backends {
 
@@ -12,18 +12,16 @@ class FramePacer {
   // What a target of -1 (the platform's default) means here.
   static constexpr int kDefaultFrameRate = 60;
 
-  FramePacer();
-
   // The seconds since the last call (the first call: one default frame), at most the longest.
   float NextFrameSeconds();
   // Sleeps until a frame of the target rate has passed since the last NextFrameSeconds.
   void Wait(int targetFrameRate) const;
 
  private:
-  double Seconds() const;
+  using Clock = std::chrono::steady_clock;
 
-  Uint64 frequency_;
-  Uint64 frameStart_ = 0;
+  Clock::time_point frameStart_;
+  bool started_ = false;
 };
 
 }  // namespace backends

@@ -4,6 +4,7 @@
 
 #include "engine/loop/FrameTime.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 namespace {
@@ -46,30 +47,45 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
   if (auto state = handle.state().lock()) Finish(*state);
 }
 
+// The passes below go by index over the routines there were when they began: a call from a
+// routine may start more (appended) or stop some (swept once no pass runs).
 void RoutineScheduler::StopOwnedBy(const Component* owner) {
-  auto snapshot = routines_;
-  for (const auto& state : snapshot) {
-    if (state->stopped) continue;
-    Component* held = state->owner.get();
-    if (held == owner || held == nullptr) Finish(*state);
+  PassGuard pass(*this);
+  const std::size_t count = routines_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    RoutineState& state = *routines_[i];
+    if (state.stopped) continue;
+    Component* held = state.owner.get();
+    if (held == owner || held == nullptr) Finish(state);
   }
 }
 
 void RoutineScheduler::StopAll() {
-  auto snapshot = routines_;
-  for (const auto& state : snapshot) Finish(*state);
+  {
+    PassGuard pass(*this);
+    const std::size_t count = routines_.size();
+    for (std::size_t i = 0; i < count; ++i) Finish(*routines_[i]);
+  }
   Sweep();
 }
 
 void RoutineScheduler::ResumeDue() {
-  auto snapshot = routines_;
-  for (const auto& state : snapshot) {
-    if (state->stopped) continue;
-    if (state->owner.IsEmpty()) {
-      Finish(*state);
-      continue;
+  {
+    PassGuard pass(*this);
+    const std::size_t count = routines_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      // Held by its own pointer: a resume may append to the list and move its entries.
+      std::shared_ptr<RoutineState> state = routines_[i];
+      if (state->stopped) continue;
+      Component* owner = state->owner.get();
+      if (owner == nullptr) {
+        Finish(*state);
+        continue;
+      }
+      // The routines of an object being destroyed wait for their end with it.
+      if (owner->object().IsBeingDestroyed()) continue;
+      if (IsDue(*state)) Resume(*state);
     }
-    if (IsDue(*state)) Resume(*state);
   }
   Sweep();
 }
@@ -111,6 +127,7 @@ void RoutineScheduler::Finish(RoutineState& state) {
 }
 
 void RoutineScheduler::Sweep() {
+  if (passDepth_ > 0) return;
   std::erase_if(routines_, [](const auto& state) { return state->stopped && !state->running; });
 }
 

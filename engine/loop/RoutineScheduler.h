@@ -19,7 +19,8 @@ struct RoutineState {
 };
 
 // Keeps the started routines and resumes those whose wait is over. Starting, stopping and
-// killing routines from inside a routine is safe: the pass works on a snapshot.
+// killing routines from inside a routine is safe: stopped routines leave the list only once no
+// pass over it runs.
 class RoutineScheduler {
  public:
   explicit RoutineScheduler(const FrameTime& time) : time_(&time) {}
@@ -43,8 +44,15 @@ class RoutineScheduler {
   bool IsDue(const RoutineState& state) const;
   void Sweep();
 
+  struct PassGuard {
+    explicit PassGuard(RoutineScheduler& s) : scheduler(s) { ++scheduler.passDepth_; }
+    ~PassGuard() { --scheduler.passDepth_; }
+    RoutineScheduler& scheduler;
+  };
+
   const FrameTime* time_;
   std::vector<std::shared_ptr<RoutineState>> routines_;
+  int passDepth_ = 0;
 };
 
 }  // namespace engine

@@ -52,7 +52,9 @@ struct Moved {
 // Circles that overlap move apart by half the overlap each and stop closing in on each other.
 // A sweep along x keeps this near linear in the number of bodies.
 void SeparateBodies(std::vector<Moved>& moved) {
-  std::vector<Moved*> touching;
+  // Kept for its storage, as are the lists of the step below.
+  static std::vector<Moved*> touching;
+  touching.clear();
   for (Moved& m : moved) {
     if (m.body->touchesBodies) touching.push_back(&m);
   }
@@ -85,23 +87,17 @@ void SeparateBodies(std::vector<Moved>& moved) {
 }  // namespace
 
 void StepPhysics(Scene& scene, float deltaTime) {
-  // One walk over the live objects finds both the bodies and the solids.
-  std::vector<RigidBody*> bodies;
-  std::vector<Solid> solids;
-  for (SceneObject* object : scene.Objects(false)) {
-    for (const auto& component : object->components()) {
-      if (!component->IsActiveAndEnabled()) continue;
-      if (auto* body = dynamic_cast<RigidBody*>(component.get())) {
-        if (!body->isKinematic) bodies.push_back(body);
-      } else if (auto* collider = dynamic_cast<BoxCollider*>(component.get())) {
-        BoxCollider::Bounds bounds = collider->WorldBounds();
-        solids.push_back({bounds.min, bounds.max});
-      }
-    }
+  static std::vector<Solid> solids;
+  static std::vector<Moved> moved;
+  solids.clear();
+  moved.clear();
+  for (BoxCollider* collider : scene.Live<BoxCollider>()) {
+    BoxCollider::Bounds bounds = collider->WorldBounds();
+    solids.push_back({bounds.min, bounds.max});
   }
-  std::vector<Moved> moved;
-  moved.reserve(bodies.size());
+  ComponentList<RigidBody> bodies = scene.Live<RigidBody>();
   for (RigidBody* body : bodies) {
+    if (body->isKinematic) continue;
     if (body->useGravity) body->velocity = body->velocity + RigidBody::kGravity * deltaTime;
     Vec3 position = body->object().transform().position() + body->velocity * deltaTime;
     for (const Solid& solid : solids) PushOut(*body, position, solid, deltaTime);

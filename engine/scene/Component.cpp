@@ -16,6 +16,14 @@ void Component::SetEnabled(bool enabled) {
   object_->scene().ComponentSwitched(*this);
 }
 
+void Component::NoteInterfaceMoved() const {
+  if (object_ != nullptr) object_->scene().NoteLayoutChanged();
+}
+
+void Component::NoteDrawOrderChanged() const {
+  if (object_ != nullptr) object_->scene().NoteOrderChanged();
+}
+
 RoutineHandle Component::StartRoutine(Routine routine) {
   if (!object_->ActiveInHierarchy()) {
     Engine::Current().services().log->Warning("A routine cannot start on the hidden object " +

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/loop/Routine.h"
+#include "engine/scene/ComponentCast.h"
 
 namespace engine {
 
@@ -43,15 +44,43 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
+  // Whether this component lays out an interface element, so that moving its object moves the
+  // interface (the event system then looks at what is under the pointers again).
+  virtual bool PlacesInterface() const { return false; }
+  // Tells the scene that the interface moved, or that the order of what it draws changed;
+  // nothing before the component is on an object.
+  void NoteInterfaceMoved() const;
+  void NoteDrawOrderChanged() const;
+
  private:
   friend class SceneObject;
   friend class Scene;
+  friend class ComponentCast;
 
   SceneObject* object_ = nullptr;
+  int typeNumber_ = -1;
   bool enabled_ = true;
   bool created_ = false;
   bool live_ = false;
   bool hadFirstFrame_ = false;
 };
+
+template <class T>
+T* ComponentCast::As(Component* component) {
+  if (component == nullptr) return nullptr;
+  if constexpr (!std::is_base_of_v<Component, T>) {
+    return dynamic_cast<T*>(component);
+  } else {
+    if (component->typeNumber_ < 0) component->typeNumber_ = TypeNumber(typeid(*component));
+    const auto number = static_cast<std::size_t>(component->typeNumber_);
+    std::vector<Answer>& answers = answers_<T>;
+    if (number >= answers.size()) answers.resize(number + 1, Answer::Unknown);
+    Answer& answer = answers[number];
+    if (answer == Answer::Unknown) {
+      answer = dynamic_cast<T*>(component) != nullptr ? Answer::Yes : Answer::No;
+    }
+    return answer == Answer::Yes ? static_cast<T*>(component) : nullptr;
+  }
+}
 
 }  // namespace engine

@@ -11,6 +11,14 @@ namespace {
 // Destroys due "now" may be a rounding step short of a delay added to the same clock.
 constexpr double kTimeSlack = 1e-6;
 
+void CollectLive(const SceneObject& object, std::vector<Component*>& out) {
+  if (!object.ActiveInHierarchy()) return;
+  for (const auto& component : object.components()) {
+    if (component->IsActiveAndEnabled()) out.push_back(component.get());
+  }
+  for (const auto& child : object.children()) CollectLive(*child, out);
+}
+
 void CollectObjects(SceneObject& object, bool includeInactive, std::vector<SceneObject*>& out) {
   if (!includeInactive && !object.ActiveInHierarchy()) return;
   out.push_back(&object);
@@ -19,7 +27,10 @@ void CollectObjects(SceneObject& object, bool includeInactive, std::vector<Scene
 
 }  // namespace
 
-Scene::Scene(std::string name) : name_(std::move(name)) {}
+Scene::Scene(std::string name) : name_(std::move(name)) {
+  static long long made = 0;
+  serial_ = ++made;
+}
 
 Scene::~Scene() = default;
 
@@ -99,12 +110,14 @@ void Scene::EnableIfLive(Component& component) {
   if (component.live_ || !component.enabled_ || !component.created_) return;
   if (!component.object_->ActiveInHierarchy()) return;
   component.live_ = true;
+  ++liveVersion_;
   component.OnEnable();
 }
 
 void Scene::DisableIfLive(Component& component) {
   if (!component.live_) return;
   component.live_ = false;
+  ++liveVersion_;
   component.OnDisable();
 }
 
@@ -137,7 +150,13 @@ void Scene::AdoptRoot(std::shared_ptr<SceneObject> object) {
 void Scene::Destroy(SceneObject& object, float delaySeconds) {
   double now = Engine::Current().time().time;
   object.destroyRequested_ = true;
+  if (delaySeconds <= 0.0f) MarkBeingDestroyed(object);
   pendingDestroys_.push_back({object.weak_from_this(), now + std::max(0.0f, delaySeconds)});
+}
+
+void Scene::MarkBeingDestroyed(SceneObject& object) {
+  object.beingDestroyed_ = true;
+  for (const auto& child : object.children_) MarkBeingDestroyed(*child);
 }
 
 SceneObject* Scene::FindByTag(std::string_view tag, bool includeInactive) const {
@@ -168,23 +187,52 @@ std::vector<SceneObject*> Scene::Objects(bool includeInactive) const {
   return objects;
 }
 
-void Scene::RunFramePass() {
-  std::vector<std::weak_ptr<Component>> live;
-  for (SceneObject* object : Objects(false)) {
-    for (const auto& component : object->components_) {
-      if (component->live_) live.push_back(component);
-    }
+const std::vector<Component*>& Scene::LiveComponents() const {
+  static const char key = 0;
+  CachedList& list = Cached(&key);
+  if (list.version == liveVersion_) return list.items;
+  list.items.clear();
+  for (const auto& root : roots_) CollectLive(*root, list.items);
+  list.version = liveVersion_;
+  return list.items;
+}
+
+Scene::CachedList& Scene::Cached(const void* key) const {
+  for (auto& [held, list] : cached_) {
+    if (held == key) return *list;
   }
-  for (const auto& weak : live) {
-    auto component = weak.lock();
-    if (!component || !component->live_) continue;
-    if (!component->hadFirstFrame_) {
-      component->hadFirstFrame_ = true;
-      component->OnFirstFrame();
-      if (!component->live_) continue;
-    }
+  return *cached_.emplace_back(key, std::make_unique<CachedList>()).second;
+}
+
+void Scene::RunFramePass() {
+  // A copy: the calls may enable and disable components, which rebuilds the live list.
+  const std::vector<Component*>& live = LiveComponents();
+  framePass_.assign(live.begin(), live.end());
+  // Every first frame comes before any every-frame call, so that no component's step sees
+  // another one's state from before its first frame. Destroys wait for the frame's end, so
+  // every component of the pass stays whole through it.
+  for (Component* component : framePass_) {
+    if (TakesFrameCalls(*component)) RunFirstFrame(*component);
+  }
+  for (Component* component : framePass_) {
+    if (!TakesFrameCalls(*component)) continue;
+    if (!RunFirstFrame(*component)) continue;
     component->OnFrame();
   }
+}
+
+// An object whose destroy is due acts no more, though its disable and destroy calls are still
+// to come.
+bool Scene::TakesFrameCalls(const Component& component) {
+  return component.live_ && !component.object_->beingDestroyed_;
+}
+
+bool Scene::RunFirstFrame(Component& component) {
+  if (!component.hadFirstFrame_) {
+    component.hadFirstFrame_ = true;
+    component.OnFirstFrame();
+  }
+  return TakesFrameCalls(component);
 }
 
 void Scene::ApplyDestroys(double now) {
@@ -206,6 +254,7 @@ void Scene::DestroyNow(SceneObject& object) {
   auto keepAlive = object.shared_from_this();
   RunDestroyCalls(object);
   object.DetachFromParent();
+  ++liveVersion_;
 }
 
 void Scene::RunDestroyCalls(SceneObject& object) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/ComponentList.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 
@@ -22,6 +23,8 @@ class Scene {
   Scene& operator=(const Scene&) = delete;
 
   const std::string& name() const { return name_; }
+  // Tells this scene from every other one made by the program, even at the same address.
+  long long serial() const { return serial_; }
 
   SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
 
@@ -63,8 +66,41 @@ class Scene {
   std::vector<SceneObject*> Objects(bool includeInactive = true) const;
   const std::vector<std::shared_ptr<SceneObject>>& roots() const { return roots_; }
 
-  // The frame's component pass: first-frame and every-frame calls, in scene order, for the
-  // components that were live when the pass began.
+  // The live components (active in the hierarchy and enabled) in scene order, and those of
+  // them that are a T. Kept between frames and rebuilt only after a change; valid until the
+  // next enable, disable, move in the hierarchy or destroy.
+  const std::vector<Component*>& LiveComponents() const;
+  template <class T>
+  ComponentList<T> Live() const {
+    static const char key = 0;
+    CachedList& list = Cached(&key);
+    if (list.version != liveVersion_) {
+      list.items.clear();
+      for (Component* component : LiveComponents()) {
+        if (ComponentCast::As<T>(component) != nullptr) list.items.push_back(component);
+      }
+      list.version = liveVersion_;
+    }
+    return ComponentList<T>(list.items);
+  }
+
+  // A list that a system derives from the live components, kept under `key` between frames;
+  // its version says which state of the live components it was made from.
+  struct CachedList {
+    long long version = -1;
+    std::vector<Component*> items;
+  };
+  CachedList& Cached(const void* key) const;
+  // Moves on whenever the live components or their order change.
+  long long liveVersion() const { return liveVersion_; }
+  void NoteOrderChanged() { ++liveVersion_; }
+  // Moves on whenever an interface element moves or changes its size.
+  long long layoutVersion() const { return layoutVersion_; }
+  void NoteLayoutChanged() { ++layoutVersion_; }
+
+  // The frame's component pass, for the components that were live when the pass began and
+  // whose object is not being destroyed (`IsBeingDestroyed`): every pending first-frame call, then the every-frame
+  // calls, each in scene order.
   void RunFramePass();
   // Applies the destroys that are due at game time `now`.
   void ApplyDestroys(double now);
@@ -86,17 +122,27 @@ class Scene {
   void ComponentSwitched(Component& component);
   void AdoptRoot(std::shared_ptr<SceneObject> object);
   void DestroyNow(SceneObject& object);
+  static void MarkBeingDestroyed(SceneObject& object);
   void RunDestroyCalls(SceneObject& object);
   void EnableIfLive(Component& component);
+  static bool TakesFrameCalls(const Component& component);
+  // The first-frame call if it is still due; whether the component still takes frame calls.
+  static bool RunFirstFrame(Component& component);
   void DisableIfLive(Component& component);
   bool CallsHeld() const { return !started_ || buildDepth_ > 0; }
 
   std::string name_;
+  long long serial_;
   std::vector<std::shared_ptr<SceneObject>> roots_;
   std::vector<std::weak_ptr<SceneObject>> builtDuringBuild_;
   std::vector<PendingDestroy> pendingDestroys_;
   bool started_ = false;
   int buildDepth_ = 0;
+  long long liveVersion_ = 0;
+  long long layoutVersion_ = 0;
+  mutable std::vector<std::pair<const void*, std::unique_ptr<CachedList>>> cached_;
+  // The components of the running frame pass (kept for its storage).
+  std::vector<Component*> framePass_;
 };
 
 }  // namespace engine

@@ -9,17 +9,16 @@ namespace engine {
 SceneObject::SceneObject(Scene& scene, std::string name)
     : scene_(&scene), name_(std::move(name)), transform_(*this) {}
 
-bool SceneObject::ActiveInHierarchy() const {
-  for (const SceneObject* object = this; object != nullptr; object = object->parent_) {
-    if (!object->activeSelf_) return false;
-  }
-  return true;
+void SceneObject::RefreshActiveInHierarchy() {
+  activeInHierarchy_ = activeSelf_ && (parent_ == nullptr || parent_->activeInHierarchy_);
+  for (const auto& child : children_) child->RefreshActiveInHierarchy();
 }
 
 void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   bool wasActive = ActiveInHierarchy();
   activeSelf_ = active;
+  RefreshActiveInHierarchy();
   bool isActive = ActiveInHierarchy();
   if (!wasActive && isActive) {
     scene_->Activate(*this);
@@ -31,6 +30,7 @@ void SceneObject::SetActive(bool active) {
 SceneObject& SceneObject::AddChild(std::string name) {
   auto child = std::make_shared<SceneObject>(*scene_, std::move(name));
   child->parent_ = this;
+  child->activeInHierarchy_ = activeInHierarchy_;
   children_.push_back(child);
   return *child;
 }
@@ -51,6 +51,8 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
     transform_.SetPosition(worldPosition);
     transform_.SetRotation(worldRotation);
   }
+  RefreshActiveInHierarchy();
+  scene_->NoteOrderChanged();
   bool isActive = ActiveInHierarchy();
   if (!wasActive && isActive) scene_->Activate(*this);
   if (wasActive && !isActive) scene_->Deactivate(*this);
@@ -66,6 +68,8 @@ std::shared_ptr<SceneObject> SceneObject::DetachFromParent() {
 
 void SceneObject::Attach(std::shared_ptr<Component> component) {
   component->object_ = this;
+  component->typeNumber_ = ComponentCast::TypeNumber(typeid(*component));
+  if (component->PlacesInterface()) transform_.MarkInterface();
   components_.push_back(component);
   scene_->ComponentAdded(*component);
 }

@@ -30,12 +30,16 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   const Transform& transform() const { return transform_; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool ActiveInHierarchy() const;
+  // Kept up to date as this object or a parent is shown, hidden or moved.
+  bool ActiveInHierarchy() const { return activeInHierarchy_; }
   // Showing calls enable on the components now active (creation first, the first time);
   // hiding calls disable and ends their routines.
   void SetActive(bool active);
   // Destroy was asked for; the object stays whole until the end of the frame.
   bool IsDestroyRequested() const { return destroyRequested_; }
+  // Its destroy (or a parent's), asked for without a delay, is due at this frame's end: it
+  // gets no more frame calls and its routines no longer resume.
+  bool IsBeingDestroyed() const { return beingDestroyed_; }
 
   SceneObject* parent() const { return parent_; }
   // Moves this object under `parent` (or to the scene's roots), keeping its world position.
@@ -55,7 +59,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   template <class T>
   T* GetComponent() const {
     for (const auto& component : components_) {
-      if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+      if (T* typed = ComponentCast::As<T>(component.get())) return typed;
     }
     return nullptr;
   }
@@ -81,13 +85,15 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   friend class Scene;
 
   void Attach(std::shared_ptr<Component> component);
+  // Works out the active-in-hierarchy flag of this object and its children again.
+  void RefreshActiveInHierarchy();
   std::shared_ptr<SceneObject> DetachFromParent();
 
   template <class T>
   void Collect(std::vector<T*>& found, bool includeInactive, bool firstOnly) const {
     if (!includeInactive && !ActiveInHierarchy()) return;
     for (const auto& component : components_) {
-      if (auto* typed = dynamic_cast<T*>(component.get())) {
+      if (T* typed = ComponentCast::As<T>(component.get())) {
         found.push_back(typed);
         if (firstOnly) return;
       }
@@ -102,7 +108,9 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   std::string name_;
   std::string tag_;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool destroyRequested_ = false;
+  bool beingDestroyed_ = false;
   SceneObject* parent_ = nullptr;
   Transform transform_;
   std::vector<std::shared_ptr<Component>> components_;

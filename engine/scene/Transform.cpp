@@ -1,5 +1,6 @@
 #include "engine/scene/Transform.h"
 
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -10,6 +11,10 @@ float SafeInverse(float v) {
 }
 
 }  // namespace
+
+void Transform::NoteInterfaceMove() {
+  owner_->scene().NoteLayoutChanged();
+}
 
 Transform* Transform::parent() const {
   SceneObject* parentObject = owner_->parent();
@@ -23,7 +28,7 @@ Vec3 Transform::position() const {
 
 void Transform::SetPosition(Vec3 position) {
   const Transform* up = parent();
-  localPosition_ = up != nullptr ? up->InverseTransformPoint(position) : position;
+  SetLocalPosition(up != nullptr ? up->InverseTransformPoint(position) : position);
 }
 
 Quaternion Transform::rotation() const {
@@ -33,7 +38,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion rotation) {
   const Transform* up = parent();
-  localRotation_ = up != nullptr ? up->rotation().Inverse() * rotation : rotation;
+  SetLocalRotation(up != nullptr ? up->rotation().Inverse() * rotation : rotation);
 }
 
 Vec3 Transform::lossyScale() const {

@@ -17,13 +17,22 @@ class Transform {
   Transform* parent() const;
 
   Vec3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 position) { localPosition_ = position; }
+  void SetLocalPosition(Vec3 position) {
+    localPosition_ = position;
+    Moved();
+  }
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation; }
+  void SetLocalRotation(Quaternion rotation) {
+    localRotation_ = rotation;
+    Moved();
+  }
   Vec3 localEulerAngles() const { return localRotation_.ToEuler(); }
-  void SetLocalEulerAngles(Vec3 degrees) { localRotation_ = Quaternion::FromEuler(degrees); }
+  void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Quaternion::FromEuler(degrees)); }
   Vec3 localScale() const { return localScale_; }
-  void SetLocalScale(Vec3 scale) { localScale_ = scale; }
+  void SetLocalScale(Vec3 scale) {
+    localScale_ = scale;
+    Moved();
+  }
 
   Vec3 position() const;
   void SetPosition(Vec3 position);
@@ -38,7 +47,17 @@ class Transform {
   Vec3 InverseTransformPoint(Vec3 world) const;
 
  private:
+  friend class SceneObject;
+
+  // An interface element's transform: its moves are told to the scene.
+  void MarkInterface() { interface_ = true; }
+  void Moved() {
+    if (interface_) NoteInterfaceMove();
+  }
+  void NoteInterfaceMove();
+
   SceneObject* owner_;
+  bool interface_ = false;
   Vec3 localPosition_;
   Quaternion localRotation_;
   Vec3 localScale_ = Vec3::One();

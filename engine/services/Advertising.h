@@ -30,6 +30,12 @@ class Advertising {
   virtual void ShowBanner() = 0;
   virtual void OpenPrivacySettings() = 0;
 
+  // A full-screen overlay (a video, an interstitial, the privacy screen) is showing; it takes
+  // every press.
+  virtual bool CoversScreen() const { return false; }
+  // The player closes the full-screen overlay; false when none is showing.
+  virtual bool CloseCovering() { return false; }
+
   // Called by the engine every frame, right after the other services.
   virtual void Update(float /*deltaTime*/) {}
 };

@@ -55,6 +55,16 @@ void SimulatedAdvertising::ClosePrivacySettings() {
   if (overlay_.kind == AdOverlayKind::PrivacySettings) Close(true);
 }
 
+bool SimulatedAdvertising::CloseCovering() {
+  if (overlay_.kind == AdOverlayKind::None) return false;
+  if (overlay_.kind == AdOverlayKind::PrivacySettings) {
+    ClosePrivacySettings();
+  } else {
+    Skip();
+  }
+  return true;
+}
+
 bool SimulatedAdvertising::IsPacedOut() const {
   return lastInterstitialAt_ && gameSeconds_ - *lastInterstitialAt_ < kInterstitialPacingSeconds;
 }

@@ -38,6 +38,8 @@ class SimulatedAdvertising : public Advertising {
   void ShowBanner() override { bannerShown_ = true; }
   void OpenPrivacySettings() override;
   void Update(float deltaTime) override;
+  bool CoversScreen() const override { return overlay_.kind != AdOverlayKind::None; }
+  bool CloseCovering() override;
 
   const AdOverlay& overlay() const { return overlay_; }
   bool IsBannerShown() const { return bannerShown_; }

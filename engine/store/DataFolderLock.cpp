@@ -14,7 +14,7 @@
 namespace engine {
 
 std::optional<DataFolderLock> DataFolderLock::Acquire(const std::filesystem::path& folder,
-                                                      std::string& error) {
+                                                      const Owner& owner, std::string& error) {
   std::error_code folderError;
   std::filesystem::create_directories(folder, folderError);
   if (folderError) {
@@ -22,7 +22,7 @@ std::optional<DataFolderLock> DataFolderLock::Acquire(const std::filesystem::pat
         fmt::format("cannot make the data folder {}: {}", folder.string(), folderError.message());
     return std::nullopt;
   }
-  std::filesystem::path file = folder / kFileName;
+  std::filesystem::path file = folder / owner.lockFileName;
   int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) {
     error = fmt::format("cannot open the lock file {}: {}", file.string(), std::strerror(errno));
@@ -36,8 +36,8 @@ std::optional<DataFolderLock> DataFolderLock::Acquire(const std::filesystem::pat
     int lockErrno = errno;
     close(fd);
     if (lockErrno == EWOULDBLOCK) {
-      error = fmt::format("another candy factory is already running with the data folder {}",
-                          folder.string());
+      error = fmt::format("another {} is already running with the data folder {}",
+                          owner.productName, folder.string());
     } else {
       error = fmt::format("cannot lock the data folder {}: {}", folder.string(),
                           std::strerror(lockErrno));

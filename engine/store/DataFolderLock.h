@@ -6,17 +6,21 @@
 
 namespace engine {
 
-// Keeps a second game off the same data folder: the lock file `candy-factory.lock` in the
-// folder, locked with flock for as long as this object lives. flock locks belong to an open
+// Keeps a second program off the same data folder: the owner's lock file in the folder,
+// locked with flock for as long as this object lives. flock locks belong to an open
 // file description, so a second Acquire is refused in the same process as in another one.
 // The lock file itself is left in place; only the lock goes.
 class DataFolderLock {
  public:
-  static constexpr const char* kFileName = "candy-factory.lock";
+  // The program that locks: the lock file's name and how the player knows the program.
+  struct Owner {
+    std::string lockFileName;
+    std::string productName;
+  };
 
   // Makes the folder when it is missing. On failure `error` says why, for the player.
   static std::optional<DataFolderLock> Acquire(const std::filesystem::path& folder,
-                                               std::string& error);
+                                               const Owner& owner, std::string& error);
 
   DataFolderLock(DataFolderLock&& other) noexcept;
   DataFolderLock& operator=(DataFolderLock&& other) noexcept;

@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <ctime>
 #include <limits>
+#include <optional>
+
+#include "engine/text/LocalOffsetCache.h"
 
 namespace engine {
 
@@ -46,14 +49,6 @@ CivilDate CivilFromDays(std::int64_t days) {
 
 CivilDate DateOf(std::int64_t ticks) {
   return CivilFromDays(ticks / TimeSpan::kTicksPerDay - kUnixEpochDays);
-}
-
-// Local seconds since 0001-01-01 of broken-down C time (any normalisation left to arithmetic).
-std::int64_t SecondsOf(const std::tm& parts) {
-  const std::int64_t days = DaysFromCivil(static_cast<std::int64_t>(parts.tm_year) + 1900,
-                                          parts.tm_mon + 1, parts.tm_mday) +
-                            kUnixEpochDays;
-  return days * 86400 + parts.tm_hour * 3600 + parts.tm_min * 60 + parts.tm_sec;
 }
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
@@ -98,19 +93,19 @@ DateTime DateTime::FromLocalParts(int year, int month, int day, int hour, int mi
 DateTime DateTime::FromUtcTicks(std::int64_t utcTicks) {
   const std::int64_t sinceEpoch = utcTicks - kUnixEpochTicks;
   const std::int64_t seconds = FloorDiv(sinceEpoch, TimeSpan::kTicksPerSecond);
-  const std::int64_t subSecond = sinceEpoch - seconds * TimeSpan::kTicksPerSecond;
 
-  tzset();
-  const auto instant = static_cast<std::time_t>(seconds);
-  std::tm local{};
-  if (localtime_r(&instant, &local) == nullptr) {
-    return FromTicks(utcTicks);  // out of the C library's range: no offset to apply
-  }
-  return FromTicks(SecondsOf(local) * TimeSpan::kTicksPerSecond + subSecond);
+  const std::optional<std::int64_t> offset = LocalOffsetCache::AtUtc(seconds);
+  if (!offset) return FromTicks(utcTicks);  // out of the C library's range: no offset to apply
+  return FromTicks(utcTicks + *offset * TimeSpan::kTicksPerSecond);
 }
 
 std::int64_t DateTime::ToUtcTicks() const {
   const std::int64_t subSecond = ticks_ % TimeSpan::kTicksPerSecond;
+  const std::int64_t localSeconds =
+      (ticks_ - subSecond - kUnixEpochTicks) / TimeSpan::kTicksPerSecond;
+  if (const std::optional<std::int64_t> offset = LocalOffsetCache::KeptForLocal(localSeconds)) {
+    return (localSeconds - *offset) * TimeSpan::kTicksPerSecond + kUnixEpochTicks + subSecond;
+  }
   const CivilDate date = DateOf(ticks_);
   std::tm local{};
   local.tm_year = date.year - 1900;
@@ -127,6 +122,8 @@ std::int64_t DateTime::ToUtcTicks() const {
   if (instant == static_cast<std::time_t>(-1) && errno != 0) {
     return ticks_;  // out of the C library's range: no offset to apply
   }
+  // Keeps the offset around this instant for the calls that follow.
+  LocalOffsetCache::AtUtc(static_cast<std::int64_t>(instant));
   return static_cast<std::int64_t>(instant) * TimeSpan::kTicksPerSecond + kUnixEpochTicks +
          subSecond;
 }

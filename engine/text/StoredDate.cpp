@@ -40,11 +40,18 @@ std::optional<std::int64_t> ParseInt64(std::string_view text) {
 
 }  // namespace
 
-std::string EncodeStoredDate(const DateTime& local) {
+std::string_view EncodeStoredDate(const DateTime& local, char (&buffer)[kStoredDateChars]) {
   const std::int64_t utcTicks =
       std::clamp(local.ToUtcTicks(), DateTime::kMinTicks, DateTime::kMaxTicks);
   const std::uint64_t bits = static_cast<std::uint64_t>(utcTicks) | kLocalMark;
-  return std::to_string(std::bit_cast<std::int64_t>(bits));
+  // The mark makes the number negative: at most 19 digits and the sign.
+  const auto written = std::to_chars(buffer, buffer + kStoredDateChars, std::bit_cast<std::int64_t>(bits));
+  return {buffer, static_cast<std::size_t>(written.ptr - buffer)};
+}
+
+std::string EncodeStoredDate(const DateTime& local) {
+  char buffer[kStoredDateChars];
+  return std::string(EncodeStoredDate(local, buffer));
 }
 
 std::optional<DateTime> DecodeStoredDate(std::string_view text) {

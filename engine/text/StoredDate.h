@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,10 @@ namespace engine {
 // UTC ticks of the local time with bit 63 set, read as a signed 64-bit number. It always
 // begins with "-". A UTC instant before year 1 or after 9999 is clamped to the range.
 std::string EncodeStoredDate(const DateTime& local);
+// The same text written into `buffer`, without a heap allocation (for a stamp taken every
+// frame); the view points into the buffer.
+constexpr std::size_t kStoredDateChars = 20;
+std::string_view EncodeStoredDate(const DateTime& local, char (&buffer)[kStoredDateChars]);
 
 // The local date-time of a stored date text, with the current time-zone rules: a signed
 // 64-bit decimal (surrounding white space and a leading sign allowed),

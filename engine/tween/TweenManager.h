@@ -28,6 +28,7 @@ class TweenManager {
 
  private:
   std::vector<std::shared_ptr<Tween>> tweens_;
+  int updating_ = 0;
 };
 
 }  // namespace engine

@@ -54,23 +54,33 @@ Canvas* Canvas::RootOf(const SceneObject& object) {
 }
 
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder(const Scene& scene) {
+  std::vector<Graphic*> ordered;
+  for (Graphic* graphic : DrawOrder(scene)) ordered.push_back(graphic);
+  return ordered;
+}
+
+ComponentList<Graphic> Canvas::DrawOrder(const Scene& scene) {
+  static const char key = 0;
+  Scene::CachedList& list = scene.Cached(&key);
+  if (list.version == scene.liveVersion()) return ComponentList<Graphic>(list.items);
   struct Drawn {
     Graphic* graphic;
     int sortOrder;
   };
-  std::vector<Drawn> drawn;
-  for (Graphic* graphic : scene.FindObjectsOfType<Graphic>()) {
-    if (!graphic->IsActiveAndEnabled()) continue;
+  // Kept for its storage, like the list itself.
+  static std::vector<Drawn> drawn;
+  drawn.clear();
+  for (Graphic* graphic : scene.Live<Graphic>()) {
     Canvas* canvas = Of(graphic->object());
     if (canvas == nullptr || !canvas->IsActiveAndEnabled()) continue;
     drawn.push_back({graphic, canvas->sortOrder()});
   }
   std::stable_sort(drawn.begin(), drawn.end(),
                    [](const Drawn& a, const Drawn& b) { return a.sortOrder < b.sortOrder; });
-  std::vector<Graphic*> ordered;
-  ordered.reserve(drawn.size());
-  for (const Drawn& entry : drawn) ordered.push_back(entry.graphic);
-  return ordered;
+  list.items.clear();
+  for (const Drawn& entry : drawn) list.items.push_back(entry.graphic);
+  list.version = scene.liveVersion();
+  return ComponentList<Graphic>(list.items);
 }
 
 }  // namespace engine

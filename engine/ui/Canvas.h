@@ -4,6 +4,7 @@
 
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentList.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {
@@ -29,11 +30,20 @@ class Canvas : public Component {
     Vec2 ToScreen(Vec2 canvasPoint) const;
   };
 
+  // What a new canvas lays its elements out in.
+  static constexpr Vec2 kDefaultReferenceResolution{1080.0f, 2340.0f};
+
   Vec2 referenceResolution() const { return referenceResolution_; }
-  void SetReferenceResolution(Vec2 resolution) { referenceResolution_ = resolution; }
+  void SetReferenceResolution(Vec2 resolution) {
+    referenceResolution_ = resolution;
+    NoteInterfaceMoved();
+  }
   // Canvases with a higher sort order are drawn over, and hit before, lower ones.
   int sortOrder() const { return sortOrder_; }
-  void SetSortOrder(int order) { sortOrder_ = order; }
+  void SetSortOrder(int order) {
+    sortOrder_ = order;
+    NoteDrawOrderChanged();
+  }
 
   // The whole canvas: (0, 0) to the reference resolution.
   Rect rect() const { return {{0.0f, 0.0f}, referenceResolution_}; }
@@ -54,9 +64,14 @@ class Canvas : public Component {
   // canvas, ordered by their canvases' sort orders and, within one order, by scene order. Hit
   // tests take the last one under a pointer, so what is drawn on top is what is hit.
   static std::vector<Graphic*> GraphicsInDrawOrder(const Scene& scene);
+  // The same list, kept by the scene and sorted again only after a change.
+  static ComponentList<Graphic> DrawOrder(const Scene& scene);
+
+ protected:
+  bool PlacesInterface() const override { return true; }
 
  private:
-  Vec2 referenceResolution_{1080.0f, 2340.0f};
+  Vec2 referenceResolution_ = kDefaultReferenceResolution;
   int sortOrder_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -13,13 +14,6 @@
 
 namespace engine {
 
-// A graphic that can be under a pointer this frame, with where it is.
-struct EventSystem::Target {
-  Graphic* graphic;
-  Rect rect;
-  Canvas::ScreenMapping mapping;
-};
-
 namespace {
 
 Vec2 CurrentScreenSize() {
@@ -29,9 +23,10 @@ Vec2 CurrentScreenSize() {
 
 }  // namespace
 
-std::vector<EventSystem::Target> EventSystem::CollectTargets(const Scene& scene, Vec2 screenSize) {
-  std::vector<Target> targets;
-  for (Graphic* graphic : Canvas::GraphicsInDrawOrder(scene)) {
+void EventSystem::CollectTargets(const Scene& scene, Vec2 screenSize,
+                                 std::vector<Target>& targets) {
+  targets.clear();
+  for (Graphic* graphic : Canvas::DrawOrder(scene)) {
     if (!graphic->raycastTarget()) continue;
     std::optional<Rect> rect = RectTransform::CanvasRectOf(graphic->object());
     // A collapsed element (scaled to nothing) cannot be pointed at.
@@ -39,7 +34,6 @@ std::vector<EventSystem::Target> EventSystem::CollectTargets(const Scene& scene,
     Canvas* root = Canvas::RootOf(graphic->object());
     targets.push_back({graphic, *rect, root->MappingFor(screenSize)});
   }
-  return targets;
 }
 
 // The targets come back to front, so the last one under the point is on top.
@@ -52,18 +46,36 @@ Graphic* EventSystem::TopMost(const std::vector<Target>& targets, Vec2 screenPoi
 
 void EventSystem::Dispatch(Scene& scene, const Input& input) {
   Vec2 screenSize = CurrentScreenSize();
+  if (NothingChanged(scene, input, screenSize)) return;
   deliveredThisFrame_.clear();
   if (Dropdown* list = OpenDropdown(scene)) {
     HandleOpenList(*list, input, screenSize);
   } else {
     listPress_.clear();
-    std::vector<Target> targets = CollectTargets(scene, screenSize);
-    HandleMouse(targets, input);
-    HandleTouches(targets, input);
+    CollectTargets(scene, screenSize, targets_);
+    HandleMouse(targets_, input);
+    HandleTouches(targets_, input);
   }
   UpdateButtonStates(scene);
   underPointer_.clear();
   hoveredByMouse_ = nullptr;
+  RememberState(scene, input, screenSize);
+}
+
+bool EventSystem::NothingChanged(const Scene& scene, const Input& input, Vec2 screenSize) const {
+  bool quiet = !input.GetMouseButtonDown(0) && !input.GetMouseButtonUp(0) &&
+               !input.GetMouseButton(0) && input.touches().empty();
+  bool released = pressed_.empty() && knownTouches_.empty() && endedLastFrame_.empty() &&
+                  listPress_.empty();
+  return quiet && released && seen_.sceneSerial == scene.serial() &&
+         seen_.liveVersion == scene.liveVersion() &&
+         seen_.layoutVersion == scene.layoutVersion() && seen_.pointer == input.pointerPosition() &&
+         seen_.screenSize == screenSize;
+}
+
+void EventSystem::RememberState(const Scene& scene, const Input& input, Vec2 screenSize) {
+  seen_ = {scene.serial(), scene.liveVersion(), scene.layoutVersion(), input.pointerPosition(),
+           screenSize};
 }
 
 bool EventSystem::IsPointerOverUI(int fingerId) const {
@@ -71,7 +83,9 @@ bool EventSystem::IsPointerOverUI(int fingerId) const {
 }
 
 Graphic* EventSystem::Raycast(const Scene& scene, Vec2 screenPoint, Vec2 screenSize) {
-  return TopMost(CollectTargets(scene, screenSize), screenPoint);
+  std::vector<Target> targets;
+  CollectTargets(scene, screenSize, targets);
+  return TopMost(targets, screenPoint);
 }
 
 Graphic* EventSystem::Raycast(const Scene& scene, Vec2 screenPoint) {
@@ -82,7 +96,7 @@ Button* EventSystem::ButtonFor(Graphic* element) {
   if (element == nullptr) return nullptr;
   for (const SceneObject* at = &element->object(); at != nullptr; at = at->parent()) {
     for (const auto& component : at->components()) {
-      auto* button = dynamic_cast<Button*>(component.get());
+      Button* button = ComponentCast::As<Button>(component.get());
       if (button != nullptr && button->IsActiveAndEnabled()) return button;
     }
   }
@@ -91,7 +105,7 @@ Button* EventSystem::ButtonFor(Graphic* element) {
 
 Dropdown* EventSystem::OpenDropdown(const Scene& scene) {
   Dropdown* open = nullptr;
-  for (Dropdown* dropdown : scene.FindObjectsOfType<Dropdown>()) {
+  for (Dropdown* dropdown : scene.Live<Dropdown>()) {
     if (dropdown->expanded() && dropdown->IsActiveAndEnabled()) open = dropdown;
   }
   return open;
@@ -142,7 +156,7 @@ void EventSystem::HandleMouse(const std::vector<Target>& targets, const Input& i
   Graphic* top = TopMost(targets, input.pointerPosition());
   pointerOverUI_ = top != nullptr;
   Button* under = ButtonFor(top);
-  underPointer_[kMousePointerId] = under;
+  underPointer_.emplace_back(kMousePointerId, under);
   hoveredByMouse_ = under;
   if (input.GetMouseButtonDown(0)) Press(kMousePointerId, under);
   if (input.GetMouseButtonUp(0)) Release(kMousePointerId, under, true);
@@ -157,7 +171,7 @@ void EventSystem::HandleTouches(const std::vector<Target>& targets, const Input&
     Graphic* top = TopMost(targets, touch.position);
     if (top != nullptr) touchesOverUI_.insert(id);
     Button* under = ButtonFor(top);
-    underPointer_[id] = under;
+    underPointer_.emplace_back(id, under);
     bool known = knownTouches_.contains(id);
     switch (touch.phase) {
       case TouchPhase::Began:
@@ -212,7 +226,12 @@ void EventSystem::Release(int pointerId, Button* buttonUnderPointer, bool canCli
 // The backend may report one finger both as a touch and as the mouse; a button hears each kind
 // of event at most once a frame, so such a tap clicks once.
 void EventSystem::Deliver(Button& button, Delivery delivery) {
-  if (!deliveredThisFrame_.insert({&button, delivery}).second) return;
+  std::pair<Button*, Delivery> event{&button, delivery};
+  if (std::find(deliveredThisFrame_.begin(), deliveredThisFrame_.end(), event) !=
+      deliveredThisFrame_.end()) {
+    return;
+  }
+  deliveredThisFrame_.push_back(event);
   switch (delivery) {
     case Delivery::Down:
       button.onPointerDown.Invoke();
@@ -226,14 +245,19 @@ void EventSystem::Deliver(Button& button, Delivery delivery) {
   }
 }
 
+Button* EventSystem::UnderPointer(int pointerId) const {
+  // The last entry of a pointer is its latest.
+  for (auto entry = underPointer_.rbegin(); entry != underPointer_.rend(); ++entry) {
+    if (entry->first == pointerId) return entry->second;
+  }
+  return nullptr;
+}
+
 void EventSystem::UpdateButtonStates(const Scene& scene) {
-  for (Button* button : scene.FindObjectsOfType<Button>()) {
+  for (Button* button : scene.Live<Button>()) {
     bool pressedAndOver = false;
     for (const auto& [pointerId, pressed] : pressed_) {
-      auto under = underPointer_.find(pointerId);
-      if (pressed.get() == button && under != underPointer_.end() && under->second == button) {
-        pressedAndOver = true;
-      }
+      if (pressed.get() == button && UnderPointer(pointerId) == button) pressedAndOver = true;
     }
     button->SetPressed(pressedAndOver);
     button->SetHovered(button == hoveredByMouse_);

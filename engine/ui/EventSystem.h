@@ -8,6 +8,8 @@
 #include "engine/input/Input.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Rect.h"
 
 namespace engine {
 
@@ -44,11 +46,20 @@ class EventSystem {
   static Button* ButtonFor(Graphic* element);
 
  private:
-  struct Target;
+  // A graphic that can be under a pointer this frame, with where it is.
+  struct Target {
+    Graphic* graphic;
+    Rect rect;
+    Canvas::ScreenMapping mapping;
+  };
   enum class Delivery { Down, Up, Click };
 
-  static std::vector<Target> CollectTargets(const Scene& scene, Vec2 screenSize);
+  static void CollectTargets(const Scene& scene, Vec2 screenSize, std::vector<Target>& targets);
   static Graphic* TopMost(const std::vector<Target>& targets, Vec2 screenPoint);
+  // Nothing arrived, nothing is held and nothing under the pointer can have changed since the
+  // last frame: the answers of that frame stand.
+  bool NothingChanged(const Scene& scene, const Input& input, Vec2 screenSize) const;
+  void RememberState(const Scene& scene, const Input& input, Vec2 screenSize);
 
   static Dropdown* OpenDropdown(const Scene& scene);
   void HandleOpenList(Dropdown& list, const Input& input, Vec2 screenSize);
@@ -58,6 +69,7 @@ class EventSystem {
   void Release(int pointerId, Button* buttonUnderPointer, bool canClick);
   void Deliver(Button& button, Delivery delivery);
   void UpdateButtonStates(const Scene& scene);
+  Button* UnderPointer(int pointerId) const;
 
   bool pointerOverUI_ = false;
   std::set<int> touchesOverUI_;
@@ -67,10 +79,20 @@ class EventSystem {
   std::set<int> endedLastFrame_;
   // The option of an open dropdown list that each held pointer pressed.
   std::map<int, int> listPress_;
-  // Only valid during Dispatch.
-  std::map<int, Button*> underPointer_;
+  // Only valid during Dispatch; small lists that keep their storage from frame to frame.
+  std::vector<Target> targets_;
+  std::vector<std::pair<int, Button*>> underPointer_;
   Button* hoveredByMouse_ = nullptr;
-  std::set<std::pair<Button*, Delivery>> deliveredThisFrame_;
+  std::vector<std::pair<Button*, Delivery>> deliveredThisFrame_;
+  // What the last dispatch saw.
+  struct Seen {
+    long long sceneSerial = -1;
+    long long liveVersion = -1;
+    long long layoutVersion = -1;
+    Vec2 pointer;
+    Vec2 screenSize;
+  };
+  Seen seen_;
 };
 
 }  // namespace engine

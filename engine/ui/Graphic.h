@@ -13,7 +13,10 @@ class Graphic : public Component {
   Color color() const { return color_; }
   void SetColor(Color color) { color_ = color; }
   bool raycastTarget() const { return raycastTarget_; }
-  void SetRaycastTarget(bool target) { raycastTarget_ = target; }
+  void SetRaycastTarget(bool target) {
+    raycastTarget_ = target;
+    NoteInterfaceMoved();
+  }
 
   Color tint() const { return tint_; }
   void SetTint(Color tint) { tint_ = tint; }

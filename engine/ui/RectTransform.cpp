@@ -79,12 +79,14 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
 void RectTransform::SetAnchor(Vec2 anchor) {
   anchorMin_ = anchor;
   anchorMax_ = anchor;
+  NoteInterfaceMoved();
 }
 
 void RectTransform::StretchToParent() {
   anchorMin_ = {0.0f, 0.0f};
   anchorMax_ = {1.0f, 1.0f};
   sizeDelta_ = {0.0f, 0.0f};
+  NoteInterfaceMoved();
   SetAnchoredPosition({0.0f, 0.0f});
 }
 

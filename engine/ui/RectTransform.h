@@ -25,17 +25,29 @@ class RectTransform : public Component {
   Vec2 anchoredPosition() const;
   void SetAnchoredPosition(Vec2 position);
   Vec2 sizeDelta() const { return sizeDelta_; }
-  void SetSizeDelta(Vec2 size) { sizeDelta_ = size; }
+  void SetSizeDelta(Vec2 size) {
+    sizeDelta_ = size;
+    NoteInterfaceMoved();
+  }
   Vec2 anchorMin() const { return anchorMin_; }
   Vec2 anchorMax() const { return anchorMax_; }
-  void SetAnchorMin(Vec2 anchor) { anchorMin_ = anchor; }
-  void SetAnchorMax(Vec2 anchor) { anchorMax_ = anchor; }
+  void SetAnchorMin(Vec2 anchor) {
+    anchorMin_ = anchor;
+    NoteInterfaceMoved();
+  }
+  void SetAnchorMax(Vec2 anchor) {
+    anchorMax_ = anchor;
+    NoteInterfaceMoved();
+  }
   // Both anchors at one point of the parent's rectangle.
   void SetAnchor(Vec2 anchor);
   // Stretches over the parent's whole rectangle, inset by nothing.
   void StretchToParent();
   Vec2 pivot() const { return pivot_; }
-  void SetPivot(Vec2 pivot) { pivot_ = pivot; }
+  void SetPivot(Vec2 pivot) {
+    pivot_ = pivot;
+    NoteInterfaceMoved();
+  }
 
   // The element's rectangle in canvas pixels, the local scales of it and its parents applied;
   // empty when the object is not under a canvas.
@@ -51,6 +63,9 @@ class RectTransform : public Component {
   // How much the local scales of the object and its parents shrink or grow what it draws
   // (a text's font size, a shadow's distance); (1, 1) outside a canvas.
   static Vec2 CanvasScaleOf(const SceneObject& object);
+
+ protected:
+  bool PlacesInterface() const override { return true; }
 
  private:
   Vec2 sizeDelta_{100.0f, 100.0f};

@@ -44,7 +44,8 @@ StoredMaps ReadStoredMaps() {
 }
 
 void WriteStoredDate(std::string_view key, const engine::DateTime& localTime) {
-  engine::GetStore().SetString(key, engine::EncodeStoredDate(localTime));
+  char text[engine::kStoredDateChars];
+  engine::GetStore().SetString(key, engine::EncodeStoredDate(localTime, text));
 }
 
 std::optional<engine::DateTime> ReadStoredDate(std::string_view key) {

@@ -63,8 +63,9 @@ TEST_F(SceneLifecycle, BuildThenCreateAndEnableInSceneOrderThenFramesInSceneOrde
   EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"a.create", "a.enable", "a1.create",
                                                      "a1.enable", "b.create", "b.enable"}));
   test.Step();
-  EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"a.first", "a.frame", "a1.first", "a1.frame",
-                                                     "b.first", "b.frame"}));
+  // Every first frame of the scene comes before any every-frame call.
+  EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"a.first", "a1.first", "b.first", "a.frame",
+                                                     "a1.frame", "b.frame"}));
   test.Step();
   EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"a.frame", "a1.frame", "b.frame"}));
 
@@ -126,13 +127,53 @@ TEST_F(SceneLifecycle, DestroyIsDeferredIdempotentAndEmptiesEveryRef) {
   EXPECT_EQ(doomed->name(), "d");
 
   test.Step();
-  EXPECT_EQ(TakeJournal(),
-            (std::vector<std::string>{"d.frame", "child.frame", "d.disable", "d.destroy",
-                                      "child.disable", "child.destroy"}));
+  EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"d.disable", "d.destroy", "child.disable",
+                                                     "child.destroy"}))
+      << "an object being destroyed, and its children, act no more";
   EXPECT_FALSE(objectRef);
   EXPECT_FALSE(componentRef);
   EXPECT_FALSE(childRef);
   EXPECT_EQ(componentRef.get(), nullptr);
+}
+
+// A duplicate of a single-instance object that destroys itself as it is made never acts; an
+// object on a delayed destroy (a popup that floats away) acts until its end.
+TEST_F(SceneLifecycle, OnlyADestroyDueThisFrameStopsFrameCallsAndRoutines) {
+  class Acting : public engine::Component {
+   public:
+    Acting(int& acts, float destroyDelay) : acts_(&acts), destroyDelay_(destroyDelay) {}
+
+   protected:
+    void OnEnable() override {
+      object().scene().Destroy(object(), destroyDelay_);
+      StartRoutine(Resumes());
+    }
+    void OnFirstFrame() override { ++*acts_; }
+    void OnFrame() override { ++*acts_; }
+
+   private:
+    engine::Routine Resumes() {
+      while (true) {
+        co_await engine::NextFrame();
+        ++*acts_;
+      }
+    }
+    int* acts_;
+    float destroyDelay_;
+  };
+  int duplicateActs = 0;
+  int popupActs = 0;
+  test.LoadScene([&](engine::Scene& scene) {
+    scene.CreateObject("duplicate").AddComponent<Acting>(duplicateActs, 0.0f);
+    scene.CreateObject("popup").AddComponent<Acting>(popupActs, 0.5f);
+  });
+  test.Step();
+  EXPECT_EQ(duplicateActs, 0);
+  EXPECT_EQ(popupActs, 3) << "first frame, frame and a resume";
+  EXPECT_EQ(engine::GetScene().FindByName("duplicate"), nullptr);
+  test.Step(30);
+  EXPECT_EQ(popupActs, 61);
+  EXPECT_EQ(engine::GetScene().FindByName("popup"), nullptr);
 }
 
 TEST_F(SceneLifecycle, DelayedDestroyWaitsForItsGameTime) {

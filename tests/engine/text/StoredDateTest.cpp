@@ -196,6 +196,41 @@ TEST_F(LocalTimeConversion, UsesTheCurrentRulesAndKeepsSubSecondTicks) {
             DateTime::kUnixEpochTicks - 1);
 }
 
+// A clock read every 20 seconds through the spring and autumn changes, as a stamp every frame
+// would: the offset that is kept between reads never outlives the change.
+TEST_F(LocalTimeConversion, ReadsStepByStepThroughAChangeOfOffsetFollowTheRules) {
+  UseTimeZone("Europe/Berlin");
+  struct Change {
+    DateTime utcBefore;  // 40 minutes before the change, in UTC
+    std::string localBefore;
+    std::string localAfter;
+    // A repeated local hour reads back as its first instant.
+    bool readsBack;
+  };
+  const std::vector<Change> changes = {
+      {At(2026, 3, 29, 0, 20, 0), "2026-03-29T01:59:40", "2026-03-29T03:00:00", true},
+      {At(2026, 10, 25, 0, 20, 0), "2026-10-25T02:59:40", "2026-10-25T02:00:00", false},
+  };
+  constexpr std::int64_t kStep = 20 * kTicksPerSecond;
+  for (const Change& change : changes) {
+    std::vector<std::string> seen;
+    for (int i = 0; i <= 240; ++i) {
+      const std::int64_t utc = change.utcBefore.Ticks() + i * kStep;
+      const DateTime local = DateTime::FromUtcTicks(utc);
+      if (change.readsBack) {
+        ASSERT_EQ(local.ToUtcTicks(), utc) << local.ToIsoString();
+      }
+      seen.push_back(local.ToIsoString());
+    }
+    EXPECT_EQ(seen[119], change.localBefore);
+    EXPECT_EQ(seen[120], change.localAfter);
+  }
+  UseTimeZone("Asia/Tokyo");
+  EXPECT_EQ(DateTime::FromUtcTicks(changes[0].utcBefore.Ticks()).ToIsoString(),
+            "2026-03-29T09:20:00")
+      << "a new TZ value counts at once";
+}
+
 TEST_F(LocalTimeConversion, ClampsInstantsOutsideYearsOneTo9999) {
   UseTimeZone("America/New_York");
   EXPECT_EQ(DateTime::FromUtcTicks(0), DateTime::MinValue());
