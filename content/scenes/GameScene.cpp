@@ -6,6 +6,7 @@
 #include "content/scenes/FloorArea.h"
 #include "content/scenes/InterfaceArea.h"
 #include "content/scenes/LineArea.h"
+#include "content/scenes/RewardsArea.h"
 #include "content/scenes/SpinnerArea.h"
 #include "content/scenes/UpgradeArea.h"
 #include "game/UI/StatManager.h"
@@ -35,8 +36,10 @@ void BuildGameScene(engine::Scene& scene) {
 
   BuildFloorArea(scene, controller);
   BuildSpinnerArea(scene, controller);
-  BuildUpgradeArea(BuildInterfaceArea(scene, controller));
+  engine::SceneObject& canvas = BuildInterfaceArea(scene, controller);
+  BuildUpgradeArea(canvas);
   BuildLineInterface(scene, controller);
+  BuildRewardsArea(scene, canvas, controller);
 }
 
 }  // namespace content

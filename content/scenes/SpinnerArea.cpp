@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/SkinLooks.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/math/Color.h"
 #include "engine/render/Material.h"
@@ -77,9 +78,6 @@ constexpr std::array<LevelLook, game::Spinner::kMaxLevel> kLevelLooks{{
 // The character sits on the drum, in front of it.
 constexpr Vec3 kHeadPlace{0.0f, 0.47f, -0.35f};
 constexpr float kHeadSize = 0.34f;
-constexpr float kEyeSize = 0.06f;
-constexpr float kEyeSpacing = 0.075f;
-constexpr Color kEyeColor{0.15f, 0.1f, 0.2f, 1.0f};
 // Skin 0 takes a colour per level; the other skins keep their own look.
 constexpr std::array<Color, game::Spinner::kMaxLevel> kCharacterColors{{
     {1.0f, 0.9f, 0.8f, 1.0f},
@@ -92,21 +90,6 @@ constexpr std::array<Color, game::Spinner::kMaxLevel> kCharacterColors{{
     {0.9f, 0.85f, 1.0f, 1.0f},
     {1.0f, 0.85f, 1.0f, 1.0f},
     {1.0f, 0.95f, 0.55f, 1.0f},
-}};
-struct SkinLook {
-  Color color;
-  PatternKind pattern;
-};
-constexpr std::array<SkinLook, 9> kSkinLooks{{
-    {{1.0f, 0.9f, 0.8f, 1.0f}, PatternKind::None},  // 0: recoloured per level
-    {{0.95f, 0.55f, 0.5f, 1.0f}, PatternKind::Dots},
-    {{0.55f, 0.75f, 0.95f, 1.0f}, PatternKind::Stripes},
-    {{0.6f, 0.85f, 0.55f, 1.0f}, PatternKind::Dots},
-    {{0.95f, 0.8f, 0.4f, 1.0f}, PatternKind::Checker},
-    {{0.75f, 0.6f, 0.95f, 1.0f}, PatternKind::Stripes},
-    {{0.4f, 0.4f, 0.45f, 1.0f}, PatternKind::None},
-    {{1.0f, 0.7f, 0.85f, 1.0f}, PatternKind::Checker},
-    {{0.95f, 0.95f, 0.95f, 1.0f}, PatternKind::Dots},
 }};
 
 // The level label stands on a white badge just under the drum, nearer the camera than any
@@ -154,6 +137,8 @@ struct SpinnerLooks {
   MaterialPtr spaceSlat;
   std::vector<MaterialPtr> characterMats;
   std::vector<MaterialPtr> skins;
+  // Per skin, one material per headwear part.
+  std::vector<std::vector<MaterialPtr>> skinParts;
   MaterialPtr eye;
   MaterialPtr badge;
 };
@@ -170,8 +155,11 @@ std::shared_ptr<const SpinnerLooks> MakeLooks() {
   looks->slat = MakeMaterial(kSlatColor);
   looks->spaceSlat = MakeMaterial(kSpaceSlatColor);
   for (const Color& color : kCharacterColors) looks->characterMats.push_back(MakeMaterial(color));
-  for (const SkinLook& skin : kSkinLooks)
-    looks->skins.push_back(MakeMaterial(skin.color, skin.pattern));
+  for (const CharacterSkinLook& skin : CharacterSkinLooks()) {
+    looks->skins.push_back(MakeMaterial(skin.head, skin.pattern));
+    std::vector<MaterialPtr>& parts = looks->skinParts.emplace_back();
+    for (const SkinPart& part : skin.parts) parts.push_back(MakeMaterial(part.color));
+  }
   looks->eye = MakeMaterial(kEyeColor);
   looks->badge = MakeMaterial(kBadgeColor);
   return looks;
@@ -224,8 +212,17 @@ void BuildSkin(SceneObject& character, std::size_t id, const SpinnerLooks& looks
   // The head comes first: it is the renderer that takes the level's material.
   AddShape(skin, "Head", ShapeKind::Circle, {kHeadSize, kHeadSize}, kHeadPlace, looks.skins[id]);
   for (float side : {-1.0f, 1.0f}) {
-    Vec3 eye = kHeadPlace + Vec3{side * kEyeSpacing, 0.04f, -0.05f};
-    AddShape(skin, "Eye", ShapeKind::Circle, {kEyeSize, kEyeSize}, eye, looks.eye);
+    Vec3 eye = kHeadPlace + Vec3{side * kEyeOffset.x * kHeadSize, kEyeOffset.y * kHeadSize, -0.05f};
+    AddShape(skin, "Eye", ShapeKind::Circle, {kEyeSize * kHeadSize, kEyeSize * kHeadSize}, eye,
+             looks.eye);
+  }
+  // The headwear stands in front of the head, each part a little nearer than the one before.
+  const auto& parts = CharacterSkinLooks()[id].parts;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const SkinPart& part = parts[i];
+    Vec3 place = kHeadPlace + Vec3{part.offset.x * kHeadSize, part.offset.y * kHeadSize,
+                                   -0.06f - 0.01f * static_cast<float>(i)};
+    AddShape(skin, "Headwear", part.shape, part.size * kHeadSize, place, looks.skinParts[id][i]);
   }
   skin.SetActive(false);
 }
@@ -265,7 +262,9 @@ engine::Template SpinnerTemplate(std::shared_ptr<const SpinnerLooks> looks) {
     }
     SceneObject& character = root.AddChild("Character");
     spinner.character = &character;
-    for (std::size_t id = 0; id < kSkinLooks.size(); ++id) BuildSkin(character, id, *looks);
+    for (std::size_t id = 0; id < CharacterSkinLooks().size(); ++id) {
+      BuildSkin(character, id, *looks);
+    }
     spinner.mats = looks->characterMats;
     BuildLevelLabel(root, spinner, *looks);
     spinner.speedIcon = SpeedIconTemplate();

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "content/scenes/Widgets.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace content {
+
+// The building blocks of the reward popups and panels, in the rewards look.
+
+// Makes a template's root a popup: the whole canvas, dimmed, catching every press.
+void DressPopupRoot(engine::SceneObject& root);
+// A card (rounded, with a drop shadow) centred on `parent`.
+engine::Image& MakeCard(engine::SceneObject& parent, const std::string& name, const Place& place);
+// A label that shows the entry `key` of the string table in the chosen language.
+engine::Text& MakeLocalizedLabel(engine::SceneObject& parent, const std::string& name,
+                                 const Place& place, const std::string& key, float fontSize,
+                                 engine::Color color);
+// A button whose caption is the entry `key`.
+engine::Button& MakeLocalizedButton(engine::SceneObject& parent, const std::string& name,
+                                    const Place& place, engine::Color color,
+                                    const std::string& key, float fontSize);
+// A video button: the play icon on the left, the amount on the right. `icon` and `amount`
+// receive them.
+engine::Button& MakeVideoButton(engine::SceneObject& parent, const std::string& name,
+                                const Place& place, engine::Image*& icon, engine::Text*& amount);
+// Runs `click` on `owner` when the button is pressed, while `owner` lives.
+template <class Owner, class Click>
+void OnClick(engine::Button& button, Owner& owner, Click click) {
+  engine::Ref<Owner> target(owner);
+  button.onClick.AddListener(
+      [target, click] {
+        if (Owner* self = target.get()) (self->*click)();
+      },
+      target);
+}
+
+}  // namespace content
