@@ -9,8 +9,8 @@ namespace {
 
 class Database {
  public:
-  explicit Database(const std::filesystem::path& file) {
-    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+  explicit Database(const std::filesystem::path& file, int flags = SQLITE_OPEN_READONLY) {
+    if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
       std::string message = sqlite3_errmsg(db_);
       sqlite3_close(db_);
       throw std::runtime_error("cannot open " + file.string() + ": " + message);
@@ -44,6 +44,26 @@ std::optional<std::map<std::string, SavedEntry>> ReadSaveFile(const std::filesys
   }
   sqlite3_finalize(statement);
   return entries;
+}
+
+void WriteSaveEntries(const std::filesystem::path& file, const std::vector<SeededEntry>& entries) {
+  Database db(file, SQLITE_OPEN_READWRITE);
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db.get(),
+                         "INSERT OR REPLACE INTO entries(key, kind, value) VALUES (?1, ?2, "
+                         "CASE ?2 WHEN 'int' THEN CAST(?3 AS INTEGER) WHEN 'float' THEN "
+                         "CAST(?3 AS REAL) ELSE ?3 END)",
+                         -1, &statement, nullptr) != SQLITE_OK) {
+    throw std::runtime_error(sqlite3_errmsg(db.get()));
+  }
+  for (const SeededEntry& entry : entries) {
+    sqlite3_bind_text(statement, 1, entry.key.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 2, entry.kind.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 3, entry.value.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(statement) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db.get()));
+    sqlite3_reset(statement);
+  }
+  sqlite3_finalize(statement);
 }
 
 std::string IntegrityCheck(const std::filesystem::path& file) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -15,6 +16,14 @@ struct SavedEntry {
 
 // Reads every entry of a save file; std::nullopt when the file does not exist.
 std::optional<std::map<std::string, SavedEntry>> ReadSaveFile(const std::filesystem::path& file);
+// Writes (or replaces) entries of a save file, as a save made by an earlier run would hold
+// them; `kind` is "int", "float" or "string".
+struct SeededEntry {
+  std::string key;
+  std::string kind;
+  std::string value;
+};
+void WriteSaveEntries(const std::filesystem::path& file, const std::vector<SeededEntry>& entries);
 // SQLite's integrity check of the file: "ok" when it is sound.
 std::string IntegrityCheck(const std::filesystem::path& file);
 
