@@ -11,6 +11,10 @@ enum ExitStatus : int {
   kExitBadInput = 2,
   // A scripted action found nothing to act on or a wait timed out; the game still saved.
   kExitScriptProblems = 3,
+  // The last save on the way out failed: the progress since the last good save is lost.
+  kExitSaveFailed = 4,
+  // The save is there but cannot be opened for writing; nothing was played over it.
+  kExitSaveNotOpened = 5,
 };
 
 }  // namespace app

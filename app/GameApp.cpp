@@ -41,8 +41,10 @@ int GameApp::Run() {
     if (!window->Open()) return kExitCannotRun;
   }
   if (!OpenDataFolder()) return kExitCannotRun;
-  StartEngine();
-  return window ? RunWindow(*window) : RunHeadless();
+  if (!StartEngine()) return kExitSaveNotOpened;
+  int played = window ? RunWindow(*window) : RunHeadless();
+  // A lost save outweighs every other outcome of the run.
+  return SaveAndClose() ? PlayedStatus(played) : kExitSaveFailed;
 }
 
 bool GameApp::LoadScript() {
@@ -78,9 +80,19 @@ bool GameApp::OpenDataFolder() {
   return true;
 }
 
-void GameApp::StartEngine() {
+bool GameApp::StartEngine() {
   engine::Services services;
   services.log = std::make_unique<engine::StreamLog>(options_.dataDir / "candy-factory.log");
+  const std::filesystem::path savePath = options_.dataDir / "save.sqlite";
+  auto saveFile = engine::SqliteStoreFile::Open(savePath, *services.log);
+  if (!saveFile) {
+    // Playing on from memory would lose the session, and a fresh start would be played over
+    // the player's progress.
+    std::cerr << "candy-factory: the game does not start, so that nothing is played over or "
+                 "lost; make "
+              << savePath << " a writable save (or move it away), then start again\n";
+    return false;
+  }
   if (options_.headless) {
     // A headless run's time moves with its frames, not with the wall clock.
     services.clock = std::make_unique<engine::VirtualClock>(
@@ -88,9 +100,7 @@ void GameApp::StartEngine() {
   } else {
     services.clock = std::make_unique<engine::SystemClock>();
   }
-  services.store = std::make_unique<engine::Store>(
-      engine::SqliteStoreFile::Open(options_.dataDir / "save.sqlite", *services.log),
-      *services.log);
+  services.store = std::make_unique<engine::Store>(std::move(saveFile), *services.log);
   if (options_.seed) services.random = std::make_unique<engine::RandomSource>(*options_.seed);
   services.device = std::make_unique<engine::Device>(engine::Device::FromEnvironment(Getenv));
   services.localization = std::make_unique<engine::Localization>(content::LoadLocales());
@@ -105,6 +115,7 @@ void GameApp::StartEngine() {
   engine_ = std::make_unique<engine::Engine>(std::move(services));
   content::RegisterScenes(engine_->scenes());
   engine_->scenes().LoadNow(content::kLoadingSceneIndex);
+  return true;
 }
 
 int GameApp::RunHeadless() {
@@ -115,14 +126,11 @@ int GameApp::RunHeadless() {
     engine_->Step(kHeadlessFrame);
     if (script_ && !options_.seconds && script_->Finished()) break;
   }
-  SaveAndClose();
-  return PlayedStatus(kExitOk);
+  return kExitOk;
 }
 
 int GameApp::RunWindow(WindowRunner& window) {
-  int exitCode = window.Run(*engine_, quitRequested, script_.get());
-  SaveAndClose();
-  return PlayedStatus(exitCode);
+  return window.Run(*engine_, quitRequested, script_.get());
 }
 
 int GameApp::PlayedStatus(int status) const {
@@ -130,11 +138,14 @@ int GameApp::PlayedStatus(int status) const {
   return status;
 }
 
-void GameApp::SaveAndClose() {
+bool GameApp::SaveAndClose() {
   // The scene ends first: its destroy calls finish what is still under way (a merge that is
   // still moving stores its result), and the save then holds it.
   engine_->scenes().Unload();
-  engine_->services().store->Save();
+  if (engine_->services().store->Save()) return true;
+  std::cerr << "candy-factory: the last save failed; the progress since the last good save is "
+               "lost (the log says why)\n";
+  return false;
 }
 
 }  // namespace app

@@ -26,10 +26,12 @@ class GameApp {
  private:
   bool LoadScript();
   bool OpenDataFolder();
-  void StartEngine();
+  // False when the save cannot be opened for writing: the game does not start then.
+  bool StartEngine();
   int RunHeadless();
   int RunWindow(WindowRunner& window);
-  void SaveAndClose();
+  // False when the last save failed.
+  bool SaveAndClose();
   // The exit status of a run that saved: problems of the script make it 3.
   int PlayedStatus(int status) const;
 

@@ -33,7 +33,7 @@ std::vector<std::string> SplitWords(std::string_view line) {
     if (line[at] == '"') {
       std::size_t close = line.find('"', at + 1);
       if (close == std::string_view::npos) throw Expected{"a closing quote"};
-      word = "\"" + std::string(line.substr(at + 1, close - at - 1)) + "\"";
+      word.assign(1, '"').append(line.substr(at + 1, close - at - 1)).push_back('"');
       at = close + 1;
     }
     while (at < line.size() && line[at] != ' ' && line[at] != '\t' && line[at] != '\r') {

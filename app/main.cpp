@@ -6,6 +6,7 @@
 
 #include "app/ExitStatus.h"
 #include "app/GameApp.h"
+#include "app/OptionChecks.h"
 #include "app/StartTime.h"
 
 namespace {
@@ -35,10 +36,11 @@ int main(int argc, char** argv) {
   double seconds = 0.0;
   auto* secondsOption =
       cli.add_option("--seconds", seconds, "Game seconds to play, then save and quit")
-          ->check(CLI::Range(0.0, 1e7));
+          ->check(app::OptionChecks::Finite() & CLI::Range(0.0, 1e7));
   auto* captureOption = cli.add_option("--capture", options.capture,
                                        "Write a PNG of the screen after --seconds of play (or "
-                                       "of the first frame), then save and quit");
+                                       "of the first frame), then save and quit")
+                           ->check(app::OptionChecks::InWritableFolder());
   cli.add_option("--screenshot-dir", options.screenshotDir,
                  "Folder where the developer screenshot key writes its pictures");
   cli.add_option("--script", options.script,
@@ -60,7 +62,12 @@ int main(int argc, char** argv) {
       "A script line is \"<time> <action> <arguments>\", e.g. \"1.0 click AddSpinnerButton\" or\n"
       "\"+0.5 tap 540 1200\"; docs/scripting.md lists the actions and the names to press.\n"
       "Exit statuses: 0 played and saved, 1 could not run, 2 bad command line or script,\n"
-      "3 a scripted action found nothing to act on (the game still saved).");
+      "3 a scripted action found nothing to act on (the game still saved), 4 the last save\n"
+      "failed, 5 the save cannot be opened for writing (nothing was played).");
+  if (auto empty = app::OptionChecks::EmptyValue(argc, argv)) {
+    std::cerr << *empty << " needs a value after the '='\n";
+    return app::kExitBadInput;
+  }
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

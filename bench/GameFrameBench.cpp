@@ -59,24 +59,20 @@ int ActiveObjectCount(engine::Engine& engine) {
   return static_cast<int>(engine.scenes().active()->Objects(false).size());
 }
 
-// Frames of boxes holding 0, 100 and 200 parts, measured in turns; the slope is the cost of
-// one more active object.
+// Frames of boxes holding 0, 100 and 200 parts; the slope is the cost of one more active
+// object. One game at a time: its managers are single-instance.
 void BM_PerObjectCost(benchmark::State& state) {
   constexpr int kCounts[] = {0, 100, 200};
-  constexpr int kFramesPerTurn = 200;
-  std::unique_ptr<engine::Engine> engines[3];
-  int objects[3];
-  double spent[3] = {0.0, 0.0, 0.0};
-  for (int i = 0; i < 3; ++i) {
-    engines[i] = GameWithFullBox(kCounts[i]);
-    objects[i] = ActiveObjectCount(*engines[i]);
-  }
+  constexpr int kFrames = 6000;
+  double us[3] = {0.0, 0.0, 0.0};
+  int objects[3] = {0, 0, 0};
   for (auto _ : state) {
-    for (int i = 0; i < 3; ++i) spent[i] += bench::SecondsPerStep(*engines[i], kFramesPerTurn);
+    for (int i = 0; i < 3; ++i) {
+      auto engine = GameWithFullBox(kCounts[i]);
+      objects[i] = ActiveObjectCount(*engine);
+      us[i] = bench::SecondsPerStep(*engine, kFrames) * 1e6;
+    }
   }
-  const double turns = static_cast<double>(state.iterations());
-  double us[3];
-  for (int i = 0; i < 3; ++i) us[i] = spent[i] / turns * 1e6;
   state.counters["frame_us_0_parts"] = us[0];
   state.counters["frame_us_100_parts"] = us[1];
   state.counters["frame_us_200_parts"] = us[2];
@@ -84,7 +80,10 @@ void BM_PerObjectCost(benchmark::State& state) {
   state.counters["active_objects_200_parts"] = objects[2];
   state.counters["us_per_active_object"] = (us[2] - us[0]) / (objects[2] - objects[0]);
 }
-BENCHMARK(BM_PerObjectCost)->Name("GameSceneStep/PerActiveObject")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PerObjectCost)
+    ->Name("GameSceneStep/PerActiveObject")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // Heap allocations per frame over a minute of late-game play, with the most in one frame.
 void BM_AllocationsPerFrame(benchmark::State& state) {

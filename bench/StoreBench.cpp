@@ -26,12 +26,13 @@ class SilentLog : public engine::Log {
   void Write(engine::LogLevel, std::string_view) override {}
 };
 
-// A save file of its own in a fresh temporary folder, removed afterwards.
+// A save file of its own in a fresh temporary folder, removed afterwards. The folder is under
+// /var/tmp, which stays on a disk where /tmp is often a memory file system: the timings then
+// include the syncs a player's disk makes.
 class BenchStore {
  public:
   BenchStore() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "candy-store-bench-XXXXXX").string();
+    std::string pattern = "/var/tmp/candy-store-bench-XXXXXX";
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     folder_ = pattern;
     store_.emplace(engine::SqliteStoreFile::Open(folder_ / "save.sqlite", log_), log_);

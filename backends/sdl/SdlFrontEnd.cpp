@@ -1,6 +1,7 @@
 #include "backends/sdl/SdlFrontEnd.h"
 
 #include "backends/sdl/AdOverlayDrawer.h"
+#include "backends/sdl/SaveProblemBanner.h"
 #include "backends/sdl/ScreenCapture.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/services/SimulatedAdvertising.h"
@@ -110,6 +111,8 @@ void SdlFrontEnd::Paint(engine::Engine& engine) {
   if (const engine::SimulatedAdvertising* ads = SimulatedAdsOf(engine)) {
     AdOverlayDrawer::Append(*ads, list);
   }
+  SaveProblemBanner::Append(engine.services().store->saveProblem(), *engine.services().localization,
+                            list);
   rasterizer_->Paint(list);
   lastCommandCount_ = list.commands.size();
   debugOverlay_->Paint(*engine.services().debugScreen);

@@ -1,9 +1,12 @@
 #include "engine/services/RemoteConfig.h"
 
+#include <cctype>
+#include <cstdint>
 #include <fstream>
 #include <limits>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -13,7 +16,9 @@
 namespace engine {
 namespace {
 
-using Json = nlohmann::ordered_json;
+// Members are kept by name: an ordered object looks up each new member among all before it,
+// which makes a file of many keys quadratic to read.
+using Json = nlohmann::json;
 
 // JSON has no words for the values that are not numbers, but a hand-written or a careless
 // remote file may still hold NaN or Infinity. They are read as those doubles (so the field's
@@ -33,9 +38,24 @@ const NonFiniteWord kNonFiniteWords[] = {
     {"NaN", std::numeric_limits<double>::quiet_NaN()},
 };
 
+// Whether the text at `at` is one of the bare words, ending there.
+const NonFiniteWord* NonFiniteWordAt(std::string_view text, std::size_t at) {
+  for (const auto& nonFinite : kNonFiniteWords) {
+    if (text.substr(at, nonFinite.word.size()) != nonFinite.word) continue;
+    const std::size_t end = at + nonFinite.word.size();
+    if (end < text.size() && std::isalnum(static_cast<unsigned char>(text[end]))) continue;
+    return &nonFinite;
+  }
+  return nullptr;
+}
+
+// Marks the bare words where a value stands, never where a key does: {NaN: 1} stays the
+// malformed JSON it is. One pass over the text.
 std::string MarkNonFiniteWords(std::string_view text) {
   std::string marked;
   marked.reserve(text.size());
+  std::vector<char> open;  // the '{' and '[' the text is inside of
+  bool atKey = false;      // inside an object, before the ':' of a member
   bool inString = false;
   for (std::size_t at = 0; at < text.size(); ++at) {
     char c = text[at];
@@ -48,21 +68,40 @@ std::string MarkNonFiniteWords(std::string_view text) {
       }
       continue;
     }
-    if (c == '"') {
-      inString = true;
-      marked += c;
-      continue;
-    }
-    bool replaced = false;
-    for (const auto& nonFinite : kNonFiniteWords) {
-      if (text.substr(at, nonFinite.word.size()) == nonFinite.word) {
-        marked += fmt::format("\"{}{}\"", kNonFiniteMarkJson, nonFinite.word);
-        at += nonFinite.word.size() - 1;
-        replaced = true;
+    switch (c) {
+      case '"':
+        inString = true;
         break;
-      }
+      case '{':
+        open.push_back(c);
+        atKey = true;
+        break;
+      case '[':
+        open.push_back(c);
+        atKey = false;
+        break;
+      case '}':
+      case ']':
+        if (!open.empty()) open.pop_back();
+        atKey = false;
+        break;
+      case ',':
+        atKey = !open.empty() && open.back() == '{';
+        break;
+      case ':':
+        atKey = false;
+        break;
+      default:
+        if (!atKey) {
+          if (const NonFiniteWord* nonFinite = NonFiniteWordAt(text, at)) {
+            marked += fmt::format("\"{}{}\"", kNonFiniteMarkJson, nonFinite->word);
+            at += nonFinite->word.size() - 1;
+            continue;
+          }
+        }
+        break;
     }
-    if (!replaced) marked += c;
+    marked += c;
   }
   return marked;
 }
@@ -119,6 +158,27 @@ std::optional<RemoteConfigItem> ItemOf(const std::string& className, const Json&
   return RemoteConfigItem(className, std::move(fields));
 }
 
+// The first kMaxCohortCharacters characters of a UTF-8 name.
+std::string CutCohortName(std::string_view name) {
+  // Counted in characters, and cut between them: a byte of a character's continuation starts
+  // 10xxxxxx.
+  std::size_t characters = 0;
+  for (std::size_t at = 0; at < name.size(); ++at) {
+    const bool startsACharacter = (static_cast<unsigned char>(name[at]) & 0xC0) != 0x80;
+    if (startsACharacter && characters++ == RemoteConfig::kMaxCohortCharacters) {
+      return std::string(name.substr(0, at));
+    }
+  }
+  return std::string(name);
+}
+
+std::string TooLarge(std::string_view source, std::uintmax_t size) {
+  return fmt::format(
+      "Remote config {} has {} bytes, more than the {} read; every record keeps "
+      "its defaults",
+      source, size, RemoteConfig::kMaxBytes);
+}
+
 std::string CohortOf(const Json& root, std::string_view source, Log& log) {
   const auto cohort = root.find("cohort");
   if (cohort == root.end() || cohort->is_null()) return std::string(RemoteConfig::kDefaultCohort);
@@ -128,7 +188,7 @@ std::string CohortOf(const Json& root, std::string_view source, Log& log) {
     return std::string(RemoteConfig::kDefaultCohort);
   }
   const auto name = cohort->get<std::string>();
-  return name.empty() ? std::string(RemoteConfig::kDefaultCohort) : name;
+  return name.empty() ? std::string(RemoteConfig::kDefaultCohort) : CutCohortName(name);
 }
 
 }  // namespace
@@ -141,9 +201,16 @@ RemoteConfig::RemoteConfig(std::string cohortName,
       items_(std::move(items)) {}
 
 RemoteConfig::RemoteConfig(const std::filesystem::path& file, Log& log) : RemoteConfig() {
-  std::ifstream in(file);
+  std::ifstream in(file, std::ios::binary);
   if (!in) {
     log.Info(fmt::format("No remote config at {}; every record keeps its defaults", file.string()));
+    return;
+  }
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  if (!error && size > kMaxBytes) {
+    // Refused before it is read: a huge file would hold up the start.
+    log.Warning(TooLarge(file.string(), size));
     return;
   }
   std::stringstream text;
@@ -152,10 +219,22 @@ RemoteConfig::RemoteConfig(const std::filesystem::path& file, Log& log) : Remote
 }
 
 RemoteConfig RemoteConfig::FromJson(std::string_view text, std::string_view source, Log& log) {
-  const Json root = Json::parse(MarkNonFiniteWords(text), nullptr, /*allow_exceptions=*/false);
-  if (root.is_discarded() || !root.is_object()) {
-    log.Warning(fmt::format(
-        "Remote config {} is not a JSON object; every record keeps its defaults", source));
+  if (text.size() > kMaxBytes) {
+    log.Warning(TooLarge(source, text.size()));
+    return RemoteConfig();
+  }
+  Json root;
+  try {
+    root = Json::parse(MarkNonFiniteWords(text));
+  } catch (const Json::exception& error) {
+    log.Warning(fmt::format("Remote config {} cannot be read ({}); every record keeps its defaults",
+                            source, error.what()));
+    return RemoteConfig();
+  }
+  if (!root.is_object()) {
+    log.Warning(
+        fmt::format("Remote config {} is a {}, not a JSON object; every record keeps its defaults",
+                    source, root.type_name()));
     return RemoteConfig();
   }
   std::map<std::string, RemoteConfigItem, std::less<>> items;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -16,13 +17,17 @@ class Log;
 class RemoteConfig {
  public:
   static constexpr std::string_view kDefaultCohort = "Default";
+  // A larger file is refused whole, and a longer cohort name cut, so that neither holds up the
+  // start nor fills every analytics line.
+  static constexpr std::uintmax_t kMaxBytes = 1024 * 1024;
+  static constexpr std::size_t kMaxCohortCharacters = 64;
 
   // No remote items: every class keeps its defaults.
   RemoteConfig();
   RemoteConfig(std::string cohortName, std::map<std::string, RemoteConfigItem, std::less<>> items);
   // Reads {"cohort": "B", "items": {"<class>": {"<field>": value, ...}, ...}}; a class may also
-  // hold a list of items, of which the first counts. A missing file (info) or a malformed one
-  // (warning) gives no remote items.
+  // hold a list of items, of which the first counts. A missing file (info), a malformed one or
+  // one over kMaxBytes (a warning) gives no remote items.
   RemoteConfig(const std::filesystem::path& file, Log& log);
 
   // The same as the file constructor, from the JSON text itself; `source` names it in the log.

@@ -23,6 +23,14 @@ std::string_view TypeName(const RemoteConfigItem::Value& value) {
   return std::visit(Namer{}, value);
 }
 
+// The kind of a value, and the number itself where a number is refused for its size.
+std::string Described(const RemoteConfigItem::Value& value) {
+  if (const auto* whole = std::get_if<std::int64_t>(&value))
+    return fmt::format("the int {}", *whole);
+  if (const auto* real = std::get_if<double>(&value)) return fmt::format("the float {}", *real);
+  return std::string(TypeName(value));
+}
+
 // The numeric value of an int or float field, or nullopt for any other type.
 std::optional<double> NumberOf(const RemoteConfigItem::Value& value) {
   if (const auto* whole = std::get_if<std::int64_t>(&value)) return static_cast<double>(*whole);
@@ -44,8 +52,10 @@ const RemoteConfigItem::Value* RemoteConfigItem::Find(std::string_view field) co
 
 void RemoteConfigItem::WarnUnusable(std::string_view field, std::string_view expected,
                                     const Value& value, std::string_view why) const {
+  // A record is read more than once a start (each scene reads it); one word is enough.
+  if (!warnedFields_.emplace(field).second) return;
   GetLog().Warning(fmt::format("Remote config {}.{}: expected {}, got {} ({}); keeping the default",
-                               className_, field, expected, TypeName(value), why));
+                               className_, field, expected, Described(value), why));
 }
 
 std::optional<bool> RemoteConfigItem::GetBool(std::string_view field) const {
@@ -65,7 +75,7 @@ std::optional<int> RemoteConfigItem::GetInt(std::string_view field) const {
     return std::nullopt;
   }
   if (*whole < std::numeric_limits<int>::min() || *whole > std::numeric_limits<int>::max()) {
-    WarnUnusable(field, "int", *value, "out of the 32-bit range");
+    WarnUnusable(field, "a 32-bit int", *value, "out of range");
     return std::nullopt;
   }
   return static_cast<int>(*whole);
@@ -81,7 +91,8 @@ std::optional<float> RemoteConfigItem::GetFloat(std::string_view field) const {
   }
   // Beyond the float range the narrowing would be undefined, and as a float it is infinite.
   if (!std::isfinite(*number) || std::fabs(*number) > std::numeric_limits<float>::max()) {
-    WarnUnusable(field, "float", *value, "not finite");
+    WarnUnusable(field, "a finite float", *value,
+                 std::isfinite(*number) ? "beyond the float range" : "not finite");
     return std::nullopt;
   }
   return static_cast<float>(*number);
@@ -96,7 +107,7 @@ std::optional<double> RemoteConfigItem::GetDouble(std::string_view field) const 
     return std::nullopt;
   }
   if (!std::isfinite(*number)) {
-    WarnUnusable(field, "double", *value, "not finite");
+    WarnUnusable(field, "a finite double", *value, "not finite");
     return std::nullopt;
   }
   return number;

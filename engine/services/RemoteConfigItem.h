@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,9 +12,9 @@
 namespace engine {
 
 // One remote configuration item: the field values that the service delivered for one class,
-// in the order they came. The typed reads say nothing for a field that is absent; a field that
-// is present but of another type, out of range or not finite gets a warning in the log and
-// reads as absent, so the caller keeps its default.
+// by name. The typed reads say nothing for a field that is absent; a field that
+// is present but of another type, out of range or not finite gets a warning in the log (once
+// per field) and reads as absent, so the caller keeps its default.
 class RemoteConfigItem {
  public:
   // A value the reads cannot use (null, a list, an object) is kept as its type name.
@@ -45,6 +46,7 @@ class RemoteConfigItem {
 
   std::string className_;
   std::vector<Field> fields_;
+  mutable std::set<std::string, std::less<>> warnedFields_;
 };
 
 }  // namespace engine

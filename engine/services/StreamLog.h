@@ -8,7 +8,8 @@
 
 namespace engine {
 
-// Writes each line to standard error and, when a file is given, appends it there too.
+// Appends each line to the file, after the local time, and writes warnings and errors to
+// standard error too. Without a file every line goes to standard error.
 class StreamLog : public Log {
  public:
   StreamLog() = default;

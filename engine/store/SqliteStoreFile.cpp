@@ -117,7 +117,8 @@ bool IsDamage(int resultCode) {
 }
 
 OpenProblem ProblemFrom(sqlite3* db, int resultCode) {
-  return {IsDamage(resultCode), sqlite3_errmsg(db)};
+  if (IsDamage(resultCode)) return {true, fmt::format("it is damaged: {}", sqlite3_errmsg(db))};
+  return {false, sqlite3_errmsg(db)};
 }
 
 // The names of the objects in the database; empty for a new file.
@@ -149,14 +150,13 @@ bool PassesQuickCheck(sqlite3* db, OpenProblem& problem) {
   while (statement && (result = sqlite3_step(statement.get())) == SQLITE_ROW) {
     messages.emplace_back(ColumnText(statement.get(), 0));
   }
+  // The error is read before the next statement, which would replace it with "not an error".
+  if (result != SQLITE_DONE) problem = ProblemFrom(db, result);
   statement.reset();
   sqlite3_exec(db, "PRAGMA ignore_check_constraints = OFF", nullptr, nullptr, nullptr);
-  if (result != SQLITE_DONE) {
-    problem = ProblemFrom(db, result);
-    return false;
-  }
+  if (result != SQLITE_DONE) return false;
   if (messages.size() == 1 && messages.front() == "ok") return true;
-  std::string what = "the quick check failed:";
+  std::string what = "it is damaged; the quick check found:";
   for (const auto& message : messages) what += " " + message;
   std::replace(what.begin(), what.end(), '\n', ' ');
   problem = {true, std::move(what)};
@@ -242,8 +242,34 @@ bool MayBeDatabase(const std::filesystem::path& file) {
   return in.gcount() == 0 || std::string_view(header, in.gcount()) == kHeader;
 }
 
+// What stands in the store's place when it is no file SQLite could write: a folder, a link
+// to nothing (SQLite would make a fresh file at its target) or a device.
+std::optional<std::string> NotAFileProblem(const std::filesystem::path& file) {
+  std::error_code error;
+  auto link = std::filesystem::symlink_status(file, error);
+  if (!std::filesystem::exists(link)) return std::nullopt;
+  auto target = std::filesystem::status(file, error);
+  if (std::filesystem::is_symlink(link) && !std::filesystem::exists(target)) {
+    return fmt::format("it is a link to {}, which does not exist",
+                       std::filesystem::read_symlink(file, error).string());
+  }
+  if (std::filesystem::is_directory(target)) return "it is a folder";
+  if (!std::filesystem::is_regular_file(target)) return "it is not a regular file";
+  return std::nullopt;
+}
+
+// Keeps the write-ahead log near the size of the data: SQLite's default lets it grow to about
+// 4 MB before it is copied back, which a nearly full disk cannot hold.
+bool BoundTheLog(sqlite3* db, OpenProblem& problem) {
+  const std::string pragmas =
+      fmt::format("PRAGMA wal_autocheckpoint={}; PRAGMA journal_size_limit={}",
+                  SqliteStoreFile::kLogCheckpointPages, SqliteStoreFile::kLogSizeLimitBytes);
+  return Execute(db, pragmas.c_str(), problem);
+}
+
 // Opens the database and checks that it is a store, making the table in a new file.
 Opened OpenAsStore(const std::filesystem::path& file, Log& log) {
+  if (auto notAFile = NotAFileProblem(file)) return {nullptr, {false, std::move(*notAFile)}};
   if (!MayBeDatabase(file)) return {nullptr, {true, "it is not a database"}};
   sqlite3* raw = nullptr;
   int result =
@@ -253,6 +279,8 @@ Opened OpenAsStore(const std::filesystem::path& file, Log& log) {
     return {nullptr, {false, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(result)}};
   }
   sqlite3_extended_result_codes(db.get(), 1);
+  // SQLite opens a file it may not write read-only, and every save would then fail.
+  if (sqlite3_db_readonly(db.get(), "main") == 1) return {nullptr, {false, "it is read-only"}};
 
   OpenProblem problem;
   auto reject = [&]() {
@@ -278,7 +306,9 @@ Opened OpenAsStore(const std::filesystem::path& file, Log& log) {
                             file.string(), ColumnText(journal.get(), 0)));
   }
   journal.reset();
-  if (!Execute(db.get(), "PRAGMA synchronous=NORMAL", problem)) return reject();
+  if (!Execute(db.get(), "PRAGMA synchronous=NORMAL", problem) || !BoundTheLog(db.get(), problem)) {
+    return reject();
+  }
   if (isNew && !Execute(db.get(), SqliteStoreFile::kSchema, problem)) return reject();
   return {std::move(db), {}};
 }
@@ -400,14 +430,14 @@ std::unique_ptr<SqliteStoreFile> SqliteStoreFile::Open(const std::filesystem::pa
     opened = OpenAsStore(file, log);
   }
   if (!opened.db) {
-    log.Error(fmt::format("store: cannot open {} ({}); nothing will be saved", file.string(),
-                          opened.problem.what));
+    log.Error(
+        fmt::format("store: cannot open {} for writing ({})", file.string(), opened.problem.what));
     return nullptr;
   }
   auto statements = Statements::Prepare(opened.db.get());
   if (!statements) {
-    log.Error(fmt::format("store: cannot prepare the statements for {} ({}); nothing will be saved",
-                          file.string(), sqlite3_errmsg(opened.db.get())));
+    log.Error(fmt::format("store: cannot prepare the statements for {} ({})", file.string(),
+                          sqlite3_errmsg(opened.db.get())));
     return nullptr;
   }
   return std::unique_ptr<SqliteStoreFile>(
@@ -515,14 +545,50 @@ bool SqliteStoreFile::Apply(const std::vector<StoredChange>& changes, bool delet
   if (applied) applied = Run(statements_->commit.get());
   if (applied) return true;
   error = sqlite3_errmsg(db_);
+  if (int systemError = sqlite3_system_errno(db_); systemError != 0) {
+    error += fmt::format(": {}", std::strerror(systemError));
+  }
+  lastProblem_ = ProblemOfLastError();  // before the rollback replaces the error
   // Some failures (a full disk, I/O) end the transaction themselves.
   if (!sqlite3_get_autocommit(db_)) Run(statements_->rollback.get());
   return false;
 }
 
+WriteProblem SqliteStoreFile::ProblemOfLastError() const {
+  switch (sqlite3_system_errno(db_)) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return WriteProblem::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return WriteProblem::NotWritable;
+    default:
+      break;
+  }
+  switch (sqlite3_extended_errcode(db_) & 0xff) {
+    case SQLITE_FULL:
+      return WriteProblem::DiskFull;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+      return WriteProblem::NotWritable;
+    default:
+      return WriteProblem::Failed;
+  }
+}
+
 bool SqliteStoreFile::Write(const std::vector<StoredChange>& changes, bool deleteAllFirst) {
   std::string error;
-  if (!Apply(changes, deleteAllFirst, error)) {
+  bool written = Apply(changes, deleteAllFirst, error);
+  if (!written) {
+    // Copying the log back into the file and emptying it frees what a full disk lacked.
+    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    std::string retryError;
+    written = Apply(changes, deleteAllFirst, retryError);
+  }
+  if (!written) {
     if (!lastWriteFailed_) {
       log_->Error(
           fmt::format("store: writing {} failed ({}); the changes stay unsaved and are tried again",

@@ -125,10 +125,11 @@ bool Store::HasUnsavedChanges() const {
   return deleteAllPending_ || !dirtyKeys_.empty();
 }
 
-void Store::Save() {
-  if (!HasUnsavedChanges()) return;
+bool Store::Save() {
+  if (!HasUnsavedChanges()) return true;
   if (lastFrameEnd_) intervalStart_ = lastFrameEnd_;
   Flush();
+  return !HasUnsavedChanges();
 }
 
 void Store::OnFrameEnd(double gameSeconds) {
@@ -155,13 +156,16 @@ std::vector<StoredChange> Store::DirtyChanges() const {
 void Store::Flush() {
   if (file_) {
     bool written = false;
+    saveProblem_ = WriteProblem::Failed;
     try {
       written = file_->Write(DirtyChanges(), deleteAllPending_);
+      if (!written) saveProblem_ = file_->LastWriteProblem();
     } catch (const std::exception& error) {
       if (log_) log_->Error(fmt::format("store: saving failed: {}", error.what()));
     }
     if (!written) return;
   }
+  saveProblem_.reset();
   dirtyKeys_.clear();
   deleteAllPending_ = false;
 }

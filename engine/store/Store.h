@@ -51,11 +51,13 @@ class Store {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
-  // Writes the dirty keys now.
-  void Save();
+  // Writes the dirty keys now. Returns false when some stay unsaved because the write failed.
+  bool Save();
   // Called by the engine at the end of every frame with that frame's game time.
   void OnFrameEnd(double gameSeconds);
   bool HasUnsavedChanges() const;
+  // Why the last write failed, until a write works again; empty while saving works.
+  std::optional<WriteProblem> saveProblem() const { return saveProblem_; }
 
  private:
   template <typename T>
@@ -71,6 +73,7 @@ class Store {
   std::map<std::string, StoredValue, std::less<>> values_;
   std::set<std::string, std::less<>> dirtyKeys_;
   bool deleteAllPending_ = false;
+  std::optional<WriteProblem> saveProblem_;
   // The game time the flush interval counts from; empty until the first frame end.
   std::optional<double> intervalStart_;
   std::optional<double> lastFrameEnd_;

@@ -19,6 +19,13 @@ struct StoredChange {
   std::optional<StoredValue> value;
 };
 
+// Why the last write failed, as the player is told it.
+enum class WriteProblem {
+  DiskFull,     // no space left on the disk
+  NotWritable,  // the file or its folder refuses writes
+  Failed,       // any other failure (I/O)
+};
+
 // The persistent copy of a store.
 class StoreFile {
  public:
@@ -29,6 +36,8 @@ class StoreFile {
   // Applies every change in one transaction, after deleting every entry when `deleteAllFirst`.
   // Returns false, with the file unchanged, when the transaction fails.
   virtual bool Write(const std::vector<StoredChange>& changes, bool deleteAllFirst) = 0;
+  // Why the last Write failed; only asked after a failed one.
+  virtual WriteProblem LastWriteProblem() const { return WriteProblem::Failed; }
 };
 
 }  // namespace engine

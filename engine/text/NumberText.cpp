@@ -8,6 +8,8 @@
 #include <limits>
 #include <system_error>
 
+#include <fmt/format.h>
+
 namespace engine {
 
 namespace {
@@ -30,7 +32,7 @@ std::optional<std::string> NonFiniteText(double value) {
     return std::string(kNaNText);
   }
   if (std::isinf(value)) {
-    return (value < 0 ? "-" : "") + std::string(kInfinityText);
+    return fmt::format("{}{}", value < 0 ? "-" : "", kInfinityText);
   }
   return std::nullopt;
 }

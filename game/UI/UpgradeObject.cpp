@@ -48,17 +48,14 @@ void UpgradeObject::RefreshUI() {
 void UpgradeObject::ShowPrice(double price) {
   const CurrencyManager* currency = CurrencyManager::instance.get();
   const double balance = currency != nullptr ? currency->count : 0.0;
-  bool interactable = price <= balance;
-  std::string label = CurrencyManager::CountToStr(price);
+  bool hasPair = true;
   if (type == UpgradeType::MergeSpinner) {
     GameController* controller = GameController::instance.get();
-    const bool hasPair = controller != nullptr && controller->MergeSpinner(true);
-    if (!hasPair) {
-      interactable = false;
-      label = kNoPairText;
-    }
+    hasPair = controller != nullptr && controller->MergeSpinner(true);
   }
-  Draw(label, interactable);
+  // A merge without a pair shows no price and cannot be pressed.
+  Draw(hasPair ? CurrencyManager::CountToStr(price) : std::string(kNoPairText),
+       hasPair && price <= balance);
 }
 
 void UpgradeObject::ShowCap(int level) {

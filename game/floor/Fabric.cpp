@@ -252,7 +252,7 @@ void Fabric::ShowRate() {
   if (rate == shownRate_) return;
   shownRate_ = rate;
   if (rate < 100.0) {
-    SetLabel(incomeValue, "$" + engine::FormatFixed(rate, 2, engine::GetCulture()) + "/s");
+    SetLabel(incomeValue, fmt::format("${}/s", engine::FormatFixed(rate, 2, engine::GetCulture())));
   } else {
     SetLabel(incomeValue, CurrencyManager::CountToStr(rate) + "/s");
   }
@@ -365,7 +365,7 @@ void Fabric::ShowPartValue(double value) {
   } else if (value < 100.0) {
     text = "+$" + engine::FormatFixed(value, 1, engine::GetCulture());
   } else {
-    text = "+" + CurrencyManager::CountToStr(value);
+    text = fmt::format("+{}", CurrencyManager::CountToStr(value));
   }
   if (auto* label = popup.GetComponentInChildren<engine::TextLabel>(true)) label->SetText(text);
   object().scene().Destroy(popup, kPopupLife);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,7 +13,8 @@ namespace testing_support {
 
 ChildProcess::ChildProcess(std::string program, std::vector<std::string> arguments,
                            std::map<std::string, std::string> environment,
-                           std::filesystem::path logFile) {
+                           std::filesystem::path logFile,
+                           std::optional<std::uintmax_t> fileSizeLimit) {
   std::vector<std::string> argv{program};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   pid_ = fork();
@@ -33,11 +35,18 @@ ChildProcess::ChildProcess(std::string program, std::vector<std::string> argumen
       close(fd);
     }
   }
+  if (fileSizeLimit) LimitFileSize(*fileSizeLimit);
   std::vector<char*> raw;
   for (auto& arg : argv) raw.push_back(arg.data());
   raw.push_back(nullptr);
   execv(program.c_str(), raw.data());
   _exit(127);
+}
+
+void ChildProcess::LimitFileSize(std::uintmax_t bytes) {
+  signal(SIGXFSZ, SIG_IGN);  // the ignored signal stays ignored across exec
+  rlimit limit{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
+  setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 ChildProcess::~ChildProcess() {
@@ -62,10 +71,10 @@ int ChildProcess::Wait() {
 }
 
 int ChildProcess::Run(std::string program, std::vector<std::string> arguments,
-                      std::map<std::string, std::string> environment,
-                      std::filesystem::path logFile) {
+                      std::map<std::string, std::string> environment, std::filesystem::path logFile,
+                      std::optional<std::uintmax_t> fileSizeLimit) {
   ChildProcess child(std::move(program), std::move(arguments), std::move(environment),
-                     std::move(logFile));
+                     std::move(logFile), fileSizeLimit);
   return child.Wait();
 }
 

@@ -101,18 +101,25 @@ void ReadInto(bool& target, const engine::RemoteConfigItem& item, std::string_vi
   if (auto value = item.GetBool(name)) target = *value;
 }
 
+// One line for all of a record's unknown fields, however many a file holds, once a start.
 template <class Record, std::size_t N>
 void WarnUnknownFields(const engine::RemoteConfigItem& item,
                        const std::array<FieldEntry<Record>, N>& fields) {
+  constexpr std::size_t kNamesShown = 3;
+  std::size_t unknown = 0;
+  std::string shown;
   for (const auto& [name, value] : item.fields()) {
     const bool known =
         std::any_of(fields.begin(), fields.end(),
                     [&](const FieldEntry<Record>& entry) { return entry.name == name; });
-    if (!known) {
-      engine::GetLog().Warning(
-          fmt::format("Remote config {} has an unknown field {}; ignored", item.className(), name));
-    }
+    if (known) continue;
+    if (unknown++ < kNamesShown) shown += (shown.empty() ? "" : ", ") + name;
   }
+  if (unknown == 0) return;
+  engine::GetLog().WarningOnce(
+      fmt::format("remote-config-unknown-fields:{}", item.className()),
+      fmt::format("Remote config {} has {} unknown field{} ({}{}); ignored", item.className(),
+                  unknown, unknown == 1 ? "" : "s", shown, unknown > kNamesShown ? ", ..." : ""));
 }
 
 template <class Record, std::size_t N>

@@ -84,9 +84,9 @@ void CurrencyManager::Add(double amount) {
 std::string CurrencyManager::CountToStr(double value) {
   if (value < 10.0) {
     if (value == kFreeAmount) return "FREE!";
-    return "$" + engine::FormatFixed(value, 2, engine::GetCulture());
+    return fmt::format("${}", engine::FormatFixed(value, 2, engine::GetCulture()));
   }
-  if (value < 100.0) return "$" + engine::FormatFixed(value, 1, engine::GetCulture());
+  if (value < 100.0) return fmt::format("${}", engine::FormatFixed(value, 1, engine::GetCulture()));
   if (value < 1000.0) return fmt::format("${}", static_cast<long long>(value));
   if (value < kMoneyBandsEnd) {
     // The last band whose start is at most the value; every test is a strict less-than.

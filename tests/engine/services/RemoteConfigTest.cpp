@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -10,6 +11,9 @@
 #include <variant>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "tests/support/RecordingLog.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestEngine.h"
 
@@ -153,6 +157,109 @@ TEST_F(RemoteConfigFile, AnAbsentFieldReadsAsNothingWithoutAWord) {
   EXPECT_EQ(item.GetDouble("f"), std::nullopt);
   EXPECT_EQ(item.GetString("f"), std::nullopt);
   EXPECT_EQ(test.log().lines().size(), 0u);
+}
+
+TEST_F(RemoteConfigFile, AWarningSaysWhatWasExpectedAndWhatCameOncePerField) {
+  const RemoteConfig config = Parse(R"({"items": {"K": {"f": NaN, "g": 1e39}}})");
+  const RemoteConfigItem& item = *config.Item("K");
+  for (int read = 0; read < 3; ++read) {
+    EXPECT_EQ(item.GetFloat("f"), std::nullopt);
+    EXPECT_EQ(item.GetFloat("g"), std::nullopt);
+  }
+  EXPECT_EQ(test.log()
+                .Matching(LogLevel::Warning,
+                          {"K.f", "expected a finite float", "got the float nan", "(not finite)"})
+                .size(),
+            1u);
+  EXPECT_EQ(
+      test.log()
+          .Matching(LogLevel::Warning, {"K.g", "got the float 1e+39", "(beyond the float range)"})
+          .size(),
+      1u);
+  EXPECT_EQ(test.log().CountAt(LogLevel::Warning), 2u);
+}
+
+TEST_F(RemoteConfigFile, AMalformedFileIsNamedByTheParsersOwnMessage) {
+  struct Case {
+    const char* json;
+    const char* said;
+  };
+  const std::vector<Case> cases = {
+      {"{\n  \"items\": ,\n}", "line 2, column 12"},
+      // A bare word where a key stands is no value that is not a number.
+      {"{NaN: 1}", "line 1, column 2"},
+      {R"({"items": {"K": {"f": 1e999}}})", "number overflow"},
+      {"[1, 2]", "is a array, not a JSON object"},
+  };
+  for (const Case& c : cases) {
+    test.log().Clear();
+    const RemoteConfig config = Parse(c.json);
+    EXPECT_EQ(config.Item("K"), nullptr) << c.json;
+    const auto warnings = test.log().Matching(LogLevel::Warning, {c.said});
+    EXPECT_EQ(warnings.size(), 1u) << c.json;
+    ASSERT_EQ(test.log().lines().size(), 1u) << c.json;
+    EXPECT_EQ(test.log().lines()[0].text.find('\0'), std::string::npos) << c.json;
+  }
+}
+
+TEST_F(RemoteConfigFile, TheCohortNameIsCutAtSixtyFourCharacters) {
+  struct Case {
+    std::string name;
+    std::string kept;
+  };
+  const std::string sixtyFour(64, 'c');
+  // "é" is two bytes: a cut by bytes would split a character.
+  std::string accented;
+  for (int i = 0; i < 70; ++i) accented += "\xC3\xA9";
+  const std::vector<Case> cases = {
+      {sixtyFour, sixtyFour},
+      {sixtyFour + "trailing", sixtyFour},
+      {accented, accented.substr(0, 128)},
+  };
+  for (const Case& c : cases) {
+    const RemoteConfig config = Parse(R"({"cohort": ")" + c.name + "\"}");
+    EXPECT_EQ(config.cohortName(), c.kept) << c.name;
+  }
+}
+
+// A configuration whose one item holds `keys` short fields.
+std::string FileOfKeys(std::size_t keys) {
+  std::string json = R"({"items": {"K": {)";
+  json.reserve(keys * 14 + 32);
+  for (std::size_t key = 0; key < keys; ++key) {
+    if (key > 0) json += ',';
+    json += fmt::format(R"("k{}":{})", key, key % 10);
+  }
+  return json + "}}}";
+}
+
+double SecondsToRead(const std::filesystem::path& file, RecordingLog& log) {
+  const auto started = std::chrono::steady_clock::now();
+  const RemoteConfig config(file, log);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+}
+
+// A generous bound: an optimised build reads the file just under the limit in a small part of
+// a second, a sanitized one in about one, and a read quadratic in the number of keys in tens.
+constexpr double kGenerousSeconds = 5.0;
+
+TEST_F(RemoteConfigFile, AFileOverOneMegabyteIsRefusedAtOnceAndOneJustUnderIsReadAtOnce) {
+  const testing_support::TempFolder folder("remote-config");
+  std::ofstream(folder / "huge.json") << FileOfKeys(3'000'000);
+  EXPECT_LT(SecondsToRead(folder / "huge.json", test.log()), kGenerousSeconds);
+  EXPECT_EQ(test.log().Matching(LogLevel::Warning, {"huge.json", "more than the"}).size(), 1u);
+  EXPECT_EQ(test.log().lines().size(), 1u);
+
+  std::size_t keys = 1;
+  while (FileOfKeys(keys * 2).size() <= RemoteConfig::kMaxBytes) keys *= 2;
+  for (std::size_t step = keys / 2; step > 0; step /= 2) {
+    if (FileOfKeys(keys + step).size() <= RemoteConfig::kMaxBytes) keys += step;
+  }
+  std::ofstream(folder / "full.json") << FileOfKeys(keys);
+  test.log().Clear();
+  EXPECT_LT(SecondsToRead(folder / "full.json", test.log()), kGenerousSeconds) << keys << " keys";
+  EXPECT_EQ(test.log().lines().size(), 0u);
+  EXPECT_EQ(RemoteConfig(folder / "full.json", test.log()).Item("K")->fields().size(), keys);
 }
 
 TEST_F(RemoteConfigFile, TheEngineDefaultHasNoItems) {

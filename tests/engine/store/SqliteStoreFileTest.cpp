@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NotAStoreCase{"EntriesOfAnotherShape", MakeEntriesOfAnotherShape,
                                   "another shape"},
                     NotAStoreCase{"EntriesAsAView", MakeEntriesAsAView, "no entries table"},
-                    NotAStoreCase{"DamagedPages", MakeDamagedPages, "quick check failed"}),
+                    NotAStoreCase{"DamagedPages", MakeDamagedPages, "it is damaged"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SqliteStoreFileTest, TheCompanionsMoveAsideWithTheirFile) {

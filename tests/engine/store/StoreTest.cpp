@@ -31,6 +31,7 @@ class RecordingStoreFile : public StoreFile {
     std::vector<bool> deleteAllFlags;
     int failuresLeft = 0;
     bool throwOnWrite = false;
+    WriteProblem problem = WriteProblem::DiskFull;
   };
 
   explicit RecordingStoreFile(Shared& shared) : shared_(&shared) {}
@@ -45,6 +46,7 @@ class RecordingStoreFile : public StoreFile {
     shared_->deleteAllFlags.push_back(deleteAllFirst);
     return true;
   }
+  WriteProblem LastWriteProblem() const override { return shared_->problem; }
 
  private:
   Shared* shared_;
@@ -431,6 +433,7 @@ TEST(StoreFlushPolicy, AFailedWriteKeepsTheKeysDirtyForTheNextSecond) {
   store.OnFrameEnd(1.0);
   EXPECT_TRUE(store.HasUnsavedChanges());
   EXPECT_TRUE(shared.writes.empty());
+  EXPECT_EQ(store.saveProblem(), WriteProblem::DiskFull) << "the player is told until it works";
   store.SetInt("B", 2);
   store.OnFrameEnd(1.5);  // not yet: a failed try waits its second too
   EXPECT_TRUE(shared.writes.empty());
@@ -439,6 +442,20 @@ TEST(StoreFlushPolicy, AFailedWriteKeepsTheKeysDirtyForTheNextSecond) {
   EXPECT_EQ(shared.writes[0].size(), 2u);
   EXPECT_TRUE(shared.deleteAllFlags[0]);
   EXPECT_FALSE(store.HasUnsavedChanges());
+  EXPECT_EQ(store.saveProblem(), std::nullopt);
+}
+
+TEST(StoreFlushPolicy, SaveSaysWhetherEverythingIsWritten) {
+  RecordingStoreFile::Shared shared;
+  shared.failuresLeft = 1;
+  shared.problem = WriteProblem::NotWritable;
+  Store store(std::make_unique<RecordingStoreFile>(shared));
+  EXPECT_TRUE(store.Save()) << "nothing to write";
+  store.SetInt("A", 1);
+  EXPECT_FALSE(store.Save());
+  EXPECT_EQ(store.saveProblem(), WriteProblem::NotWritable);
+  EXPECT_TRUE(store.Save());
+  EXPECT_EQ(store.saveProblem(), std::nullopt);
 }
 
 TEST(StoreFlushPolicy, AThrowingFileNeverThrowsIntoTheGame) {
