@@ -14,7 +14,12 @@ WindowRunner::~WindowRunner() = default;
 
 bool WindowRunner::Open() {
   std::string error;
-  frontEnd_ = backends::SdlFrontEnd::Open(backends::WindowOptions{}, error);
+  backends::WindowOptions window;
+  window.width = options_.windowWidth;
+  window.height = options_.windowHeight;
+  // A picture shows the game at its own size; only a window to play in fits the display.
+  window.fitToDisplay = !options_.capture.has_value();
+  frontEnd_ = backends::SdlFrontEnd::Open(window, error);
   if (frontEnd_) return true;
   std::cerr << "candy-factory: cannot open a window: " << error
             << "; to play without one, run with --headless\n";

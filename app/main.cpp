@@ -41,6 +41,9 @@ int main(int argc, char** argv) {
                                        "Write a PNG of the screen after --seconds of play (or "
                                        "of the first frame), then save and quit")
                            ->check(app::OptionChecks::InWritableFolder());
+  std::string windowSize;
+  auto* windowSizeOption =
+      cli.add_option("--window-size", windowSize, "The window's size in points, WxH (450x975)");
   cli.add_option("--screenshot-dir", options.screenshotDir,
                  "Folder where the developer screenshot key writes its pictures");
   cli.add_option("--script", options.script,
@@ -79,6 +82,12 @@ int main(int argc, char** argv) {
     return app::kExitCannotRun;
   }
   if (*secondsOption) options.seconds = seconds;
+  if (*windowSizeOption &&
+      !app::ParseWindowSize(windowSize, options.windowWidth, options.windowHeight)) {
+    std::cerr << "--window-size: expected WxH with each side 64 to 8192, got " << windowSize
+              << '\n';
+    return app::kExitBadInput;
+  }
   if (*seedOption) options.seed = seed;
   if (*startTimeOption) {
     if (!options.headless) {

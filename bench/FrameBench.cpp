@@ -1,8 +1,11 @@
 // What one drawn frame costs on the desktop: the engine's step, the draw list and its painting
-// by SDL's software renderer, for the real game scene against a frame of an empty scene.
+// by SDL's software renderer at the game's window size, for the real game scene. The fresh
+// start is set against a frame of an empty scene; the late game's shaded frame against the same
+// frames drawn flat, in the same run.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <time.h>
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -14,13 +17,26 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/VirtualClock.h"
+#include "engine/store/Store.h"
 
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 // Frames the game scene plays before it is measured: past its start-up and first reveals.
 constexpr int kWarmUpFrames = 180;
+// The late game plays 15 s first, so its boxes, parts and popups are under way.
+constexpr int kLateWarmUpFrames = 900;
 constexpr int kBaselineFrames = 300;
+constexpr int kSlotCount = 9;
+constexpr int kTopLevel = 10;
+constexpr int kCandySlots = 3;
+
+// The CPU time of this thread: the software renderer paints on it.
+double CpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 std::unique_ptr<backends::SdlFrontEnd> OpenFrontEnd() {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -33,18 +49,35 @@ std::unique_ptr<backends::SdlFrontEnd> OpenFrontEnd() {
   return frontEnd;
 }
 
-std::unique_ptr<engine::Engine> MakeEngine() {
+// Nine spinners of the top level and three candy slots on map 1.
+std::unique_ptr<engine::Store> LateGame() {
+  auto store = std::make_unique<engine::Store>();
+  store->SetInt("IsFirstStart", 0);
+  store->SetInt("Spinner_1_" + std::to_string(kTopLevel), kSlotCount);
+  store->SetInt("CandyLevel_1", 1);
+  store->SetInt("CandyCount_1", kCandySlots);
+  for (int slot = 0; slot < kCandySlots; ++slot) {
+    store->SetInt("Candy_Type_1_" + std::to_string(slot), 1);
+  }
+  return store;
+}
+
+std::unique_ptr<engine::Engine> MakeEngine(std::unique_ptr<engine::Store> store = nullptr) {
   engine::Services services;
   services.clock = std::make_unique<engine::VirtualClock>(
       engine::DateTime::FromLocalParts(2026, 3, 14, 9, 30, 0));
   services.localization = std::make_unique<engine::Localization>(content::LoadLocales());
+  if (store) services.store = std::move(store);
   return std::make_unique<engine::Engine>(std::move(services));
 }
 
-void DrawnFrame(backends::SdlFrontEnd& frontEnd, engine::Engine& engine) {
+// The CPU seconds of one drawn frame.
+double DrawnFrame(backends::SdlFrontEnd& frontEnd, engine::Engine& engine) {
+  double start = CpuSeconds();
   frontEnd.PumpEvents(engine);
   engine.Step(kFrameSeconds);
   frontEnd.Present(engine);
+  return CpuSeconds() - start;
 }
 
 // Seconds per drawn frame of an engine with a camera and nothing else.
@@ -57,10 +90,15 @@ double EmptyFrameSeconds(backends::SdlFrontEnd& frontEnd) {
   });
   engine->scenes().LoadNow(0);
   for (int i = 0; i < 30; ++i) DrawnFrame(frontEnd, *engine);
-  auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < kBaselineFrames; ++i) DrawnFrame(frontEnd, *engine);
-  std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-  return spent.count() / kBaselineFrames;
+  double spent = 0.0;
+  for (int i = 0; i < kBaselineFrames; ++i) spent += DrawnFrame(frontEnd, *engine);
+  return spent / kBaselineFrames;
+}
+
+void ReportDrawing(benchmark::State& state, const backends::SdlFrontEnd& frontEnd) {
+  state.counters["commands"] = static_cast<double>(frontEnd.lastCommandCount());
+  state.counters["triangles"] = frontEnd.rasterizer().shapes().trianglesPainted();
+  state.counters["batches"] = frontEnd.rasterizer().shapes().batchesPainted();
 }
 
 void BM_GameSceneFrame(benchmark::State& state) {
@@ -72,19 +110,40 @@ void BM_GameSceneFrame(benchmark::State& state) {
   for (int i = 0; i < kWarmUpFrames; ++i) DrawnFrame(*frontEnd, *engine);
 
   double spent = 0.0;
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    DrawnFrame(*frontEnd, *engine);
-    spent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  }
+  for (auto _ : state) spent += DrawnFrame(*frontEnd, *engine);
   double perFrame = spent / static_cast<double>(state.iterations());
   state.counters["frame_ms"] = perFrame * 1000.0;
   state.counters["empty_frame_ms"] = empty * 1000.0;
   state.counters["vs_empty"] = perFrame / empty;
-  state.counters["commands"] = static_cast<double>(frontEnd->lastCommandCount());
-  state.counters["triangles"] = frontEnd->rasterizer().shapes().trianglesPainted();
+  ReportDrawing(state, *frontEnd);
+}
+
+// Each iteration draws the played scene twice, shaded and then flat, so both see the same
+// frames and the same machine load.
+void BM_LateGameDrawnFrame(benchmark::State& state) {
+  auto frontEnd = OpenFrontEnd();
+  auto engine = MakeEngine(LateGame());
+  content::RegisterScenes(engine->scenes());
+  engine->scenes().LoadNow(content::kGameSceneIndex);
+  for (int i = 0; i < kLateWarmUpFrames; ++i) DrawnFrame(*frontEnd, *engine);
+
+  backends::ShapePainter& shapes = frontEnd->rasterizer().shapes();
+  double shaded = 0.0;
+  double flat = 0.0;
+  for (auto _ : state) {
+    shapes.SetShaded(false);
+    flat += DrawnFrame(*frontEnd, *engine);
+    shapes.SetShaded(true);
+    shaded += DrawnFrame(*frontEnd, *engine);
+  }
+  double frames = static_cast<double>(state.iterations());
+  state.counters["shaded_cpu_ms"] = shaded / frames * 1000.0;
+  state.counters["flat_cpu_ms"] = flat / frames * 1000.0;
+  state.counters["shaded_vs_flat"] = shaded / flat;
+  ReportDrawing(state, *frontEnd);
 }
 
 BENCHMARK(BM_GameSceneFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_LateGameDrawnFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace

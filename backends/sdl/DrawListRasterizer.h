@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <utility>
+#include <vector>
+
 #include "backends/sdl/FontLocator.h"
 #include "backends/sdl/ShapePainter.h"
 #include "backends/sdl/TextPainter.h"
@@ -21,12 +24,18 @@ class DrawListRasterizer {
   void EndFrame() { text_.EndFrame(); }
 
   const ShapePainter& shapes() const { return shapes_; }
+  ShapePainter& shapes() { return shapes_; }
   const TextPainter& text() const { return text_; }
+  TextPainter& text() { return text_; }
 
  private:
   SDL_Renderer* renderer_;
   ShapePainter shapes_;
   TextPainter text_;
+  // Texts waiting to be painted over the shapes collected so far.
+  std::vector<std::pair<const engine::TextCommand*, engine::Rect>> pendingTexts_;
+  void PaintPending(float screenHeight);
+  bool CoversPendingText(const engine::ShapeCommand& shape, float screenHeight) const;
 };
 
 }  // namespace backends

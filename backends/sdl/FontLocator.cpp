@@ -14,7 +14,7 @@ FontFiles FamilyBeside(const std::filesystem::path& regular) {
   std::filesystem::path folder = regular.parent_path();
   return {regular, IfExists(folder / "DejaVuSans-Bold.ttf"),
           IfExists(folder / "DejaVuSans-Oblique.ttf"),
-          IfExists(folder / "DejaVuSans-BoldOblique.ttf")};
+          IfExists(folder / "DejaVuSans-BoldOblique.ttf"), FontLocator::FindFallback()};
 }
 
 }  // namespace
@@ -30,9 +30,21 @@ std::vector<std::filesystem::path> FontLocator::SearchFolders() {
   return folders;
 }
 
+std::filesystem::path FontLocator::FindFallback() {
+  static const char* const kCandidates[] = {
+      "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
+      "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+      "/usr/share/fonts/truetype/noto/NotoSansCJK-Regular.ttc",
+  };
+  for (const char* candidate : kCandidates) {
+    if (std::filesystem::path found = IfExists(candidate); !found.empty()) return found;
+  }
+  return {};
+}
+
 std::optional<FontFiles> FontLocator::Find(std::string& error) {
   if (const char* file = std::getenv(kOverrideVariable); file != nullptr && *file != '\0') {
-    if (!IfExists(file).empty()) return FontFiles{file, {}, {}, {}};
+    if (!IfExists(file).empty()) return FontFiles{file, {}, {}, {}, FindFallback()};
     error = std::string("The font file ") + file + " named by " + kOverrideVariable +
             " does not exist.";
     return std::nullopt;

@@ -40,6 +40,7 @@ class SdlFrontEnd {
 
   SdlWindow& window() { return *window_; }
   const DrawListRasterizer& rasterizer() const { return *rasterizer_; }
+  DrawListRasterizer& rasterizer() { return *rasterizer_; }
   const DebugOverlay& debugOverlay() const { return *debugOverlay_; }
   // The commands of the last painted frame.
   std::size_t lastCommandCount() const { return lastCommandCount_; }

@@ -17,11 +17,14 @@ using engine::Vec2;
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kDegToRad = kPi / 180.0f;
 // How far a curve may stray from its true arc, in pixels.
-constexpr float kMaxCurveError = 0.3f;
+constexpr float kMaxCurveError = 0.5f;
 // The width of the soft edge, in pixels.
 constexpr float kEdgeWidth = 1.0f;
 // Of a dot pattern's repeat.
 constexpr float kDotRadiusShare = 0.22f;
+// How far a full gradient goes towards white at the top and towards black at the bottom.
+constexpr float kLightShare = 0.45f;
+constexpr float kDarkShare = 0.35f;
 
 float Dot(Vec2 a, Vec2 b) {
   return a.x * b.x + a.y * b.y;
@@ -94,22 +97,97 @@ struct Placement {
   }
 };
 
-void AddPlainPolygon(Mesh& mesh, const Polygon& polygon, const Placement& placement, Color color) {
+// Triangles of a convex polygon whose `count` corners are the mesh's vertices base, base +
+// stride, ... A fan from one corner would make long slivers; a software rasterizer walks each
+// triangle's bounding box, so the polygon is cut top to bottom into slabs between its two
+// sides instead, each triangle no taller than two corners apart.
+void AddConvexTriangles(Mesh& mesh, int count, int base, int stride) {
+  if (count < 3) return;
+  auto vertex = [&](int i) { return base + stride * i; };
+  auto y = [&](int i) { return mesh.vertices[static_cast<std::size_t>(vertex(i))].position.y; };
+  int top = 0;
+  int bottom = 0;
+  for (int i = 1; i < count; ++i) {
+    if (y(i) < y(top)) top = i;
+    if (y(i) > y(bottom)) bottom = i;
+  }
+  int down = (top + 1) % count;
+  int up = (top + count - 1) % count;
+  mesh.indices.insert(mesh.indices.end(), {vertex(top), vertex(down), vertex(up)});
+  for (int made = 1; made < count - 2; ++made) {
+    int nextDown = (down + 1) % count;
+    int nextUp = (up + count - 1) % count;
+    bool takeDown = up == bottom || (down != bottom && y(nextDown) <= y(nextUp));
+    if (takeDown) {
+      mesh.indices.insert(mesh.indices.end(), {vertex(down), vertex(up), vertex(nextDown)});
+      down = nextDown;
+    } else {
+      mesh.indices.insert(mesh.indices.end(), {vertex(down), vertex(up), vertex(nextUp)});
+      up = nextUp;
+    }
+  }
+}
+
+// A colour, lightened towards the top and darkened towards the bottom of a band of window rows.
+struct Paint {
+  Color color;
+  float gradient = 0.0f;
+  float topY = 0.0f;
+  float bottomY = 0.0f;
+
+  Paint(Color c) : color(c) {}  // NOLINT: a plain colour is a flat paint
+  Paint(Color c, float amount, float top, float bottom)
+      : color(c), gradient(amount), topY(top), bottomY(bottom) {}
+
+  Color At(Vec2 window) const {
+    if (gradient <= 0.0f || bottomY <= topY) return color;
+    // +1 at the top row, -1 at the bottom one.
+    float t = 1.0f - 2.0f * (window.y - topY) / (bottomY - topY);
+    if (t >= 0.0f) return Lerp(color, {1.0f, 1.0f, 1.0f, color.a}, kLightShare * gradient * t);
+    float dark = 1.0f + kDarkShare * gradient * t;
+    return {color.r * dark, color.g * dark, color.b * dark, color.a};
+  }
+};
+
+void AddPlainPolygon(Mesh& mesh, const Polygon& polygon, const Placement& placement,
+                     const Paint& paint) {
   if (polygon.size() < 3) return;
   int base = static_cast<int>(mesh.vertices.size());
-  for (Vec2 point : polygon) mesh.vertices.push_back({placement.ToWindow(point), color});
-  for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i) {
-    mesh.indices.insert(mesh.indices.end(), {base, base + i, base + i + 1});
+  for (Vec2 point : polygon) {
+    Vec2 window = placement.ToWindow(point);
+    mesh.vertices.push_back({window, paint.At(window)});
   }
+  AddConvexTriangles(mesh, static_cast<int>(polygon.size()), base, 1);
 }
 
 // The polygon with a soft edge: an inner ring at full colour and an outer ring that fades out,
 // each half the edge width from the outline.
-void AddSoftPolygon(Mesh& mesh, const Polygon& polygon, const Placement& placement, Color color) {
+// An outline ring inside a polygon's edge.
+struct Ring {
+  Color color;
+  float width = 0.0f;
+};
+
+// Joins layer `from` to layer `to` of a polygon whose corners have `stride` vertices each.
+void AddBand(Mesh& mesh, int count, int base, int stride, int from, int to) {
+  for (int i = 0; i < count; ++i) {
+    int a = base + stride * i + from;
+    int b = base + stride * i + to;
+    int nextA = base + stride * ((i + 1) % count) + from;
+    int nextB = base + stride * ((i + 1) % count) + to;
+    mesh.indices.insert(mesh.indices.end(), {a, b, nextB, a, nextB, nextA});
+  }
+}
+
+// The polygon with a soft edge: a layer at full colour and one that fades out, each half the
+// edge width from the outline. With a ring, the ring's colour takes the outer `ring.width` and
+// the face starts inside it, so nothing is painted twice.
+void AddSoftPolygon(Mesh& mesh, const Polygon& polygon, const Placement& placement,
+                    const Paint& paint, float edgeWidth = kEdgeWidth, const Ring* ring = nullptr) {
   int count = static_cast<int>(polygon.size());
   if (count < 3) return;
-  Color clear{color.r, color.g, color.b, 0.0f};
   int base = static_cast<int>(mesh.vertices.size());
+  int stride = ring != nullptr ? 4 : 2;
   for (int i = 0; i < count; ++i) {
     Vec2 previous = polygon[(i + count - 1) % count];
     Vec2 point = polygon[i];
@@ -123,20 +201,21 @@ void AddSoftPolygon(Mesh& mesh, const Polygon& polygon, const Placement& placeme
     float squared = Dot(normal, normal);
     // Averaged normals, lengthened at corners so the ring keeps its width (capped for spikes).
     float scale = squared > 1e-6f ? std::min(4.0f / squared, 100.0f) * 0.5f : 0.0f;
-    Vec2 offset = normal * (scale * 0.5f * kEdgeWidth);
-    mesh.vertices.push_back({placement.ToWindow(point - offset), color});
-    mesh.vertices.push_back({placement.ToWindow(point + offset), clear});
+    Vec2 unit = normal * scale;
+    auto at = [&](float distance) { return placement.ToWindow(point + unit * distance); };
+    Vec2 inner = at(-0.5f * edgeWidth);
+    Color edge = ring != nullptr ? ring->color : paint.At(inner);
+    mesh.vertices.push_back({at(0.5f * edgeWidth), {edge.r, edge.g, edge.b, 0.0f}});
+    mesh.vertices.push_back({inner, edge});
+    if (ring != nullptr) {
+      Vec2 face = at(-ring->width);
+      mesh.vertices.push_back({face, edge});
+      mesh.vertices.push_back({face, paint.At(face)});
+    }
   }
-  for (int i = 1; i + 1 < count; ++i) {
-    mesh.indices.insert(mesh.indices.end(), {base, base + 2 * i, base + 2 * (i + 1)});
-  }
-  for (int i = 0; i < count; ++i) {
-    int inner = base + 2 * i;
-    int outer = inner + 1;
-    int nextInner = base + 2 * ((i + 1) % count);
-    int nextOuter = nextInner + 1;
-    mesh.indices.insert(mesh.indices.end(), {inner, outer, nextOuter, inner, nextOuter, nextInner});
-  }
+  AddConvexTriangles(mesh, count, base + stride - 1, stride);
+  AddBand(mesh, count, base, stride, 0, 1);
+  if (ring != nullptr) AddBand(mesh, count, base, stride, 1, 2);
 }
 
 Polygon ClipToConvex(Polygon polygon, const Polygon& clip) {
@@ -355,24 +434,123 @@ float ShapeGeometry::Area(const Polygon& polygon) {
   return 0.5f * twice;
 }
 
-void ShapeGeometry::Append(const ShapeCommand& shape, float screenHeight, Mesh& mesh) {
-  if (shape.color.a <= 0.0f && shape.pattern == PatternKind::None) return;
-  Polygon outline = Outline(shape.shape, shape.size, shape.cornerRadius);
-  Placement placement{shape.center, Direction(shape.rotationDegrees * kDegToRad), screenHeight};
-  std::vector<Polygon> pieces = FillPieces(outline, shape.size, shape.fill);
+namespace {
+
+// The half-planes of the window, in the shape's own frame: what lies outside is never seen.
+Polygon ClipToWindow(const Polygon& piece, const Placement& placement, Vec2 screen) {
+  Vec2 u{placement.axisX.x, -placement.axisX.y};
+  Vec2 v{placement.axisX.y, placement.axisX.x};
+  Vec2 centre = placement.center;
+  Polygon kept = ShapeGeometry::ClipByHalfPlane(piece, u * -1.0f, centre.x);
+  kept = ShapeGeometry::ClipByHalfPlane(kept, u, screen.x - centre.x);
+  kept = ShapeGeometry::ClipByHalfPlane(kept, v * -1.0f, centre.y);
+  return ShapeGeometry::ClipByHalfPlane(kept, v, screen.y - centre.y);
+}
+
+void AddPieces(Mesh& mesh, const std::vector<Polygon>& pieces, const Placement& placement,
+               const Paint& paint, float edgeWidth = kEdgeWidth) {
   // A single piece gets a soft edge all round; several pieces of a radial fill meet along cut
   // lines, where soft edges would show as seams.
-  bool single = pieces.size() == 1;
-  // A see-through shape may still carry a pattern.
-  for (const Polygon& piece : shape.color.a > 0.0f ? pieces : std::vector<Polygon>{}) {
-    if (single) {
-      AddSoftPolygon(mesh, piece, placement, shape.color);
+  for (const Polygon& piece : pieces) {
+    if (pieces.size() == 1) {
+      AddSoftPolygon(mesh, piece, placement, paint, edgeWidth);
     } else {
-      AddPlainPolygon(mesh, piece, placement, shape.color);
+      AddPlainPolygon(mesh, piece, placement, paint);
     }
   }
+}
+
+// How high, in the dropped shadow's own frame, its part that the shape does not cover reaches;
+// `half.y` or more when all of it may show.
+float VisibleShadowTop(const ShapeCommand& shape, Vec2 half, float softness) {
+  Vec2 offset = shape.shading.shadowOffset;
+  float turn = std::fmod(std::abs(shape.rotationDegrees), 360.0f);
+  if (shape.color.a < 1.0f || turn > 0.01f || std::abs(offset.x) > 0.5f || offset.y >= 0.0f ||
+      shape.fill.method != ShapeFill::Method::Whole) {
+    return half.y;
+  }
+  float drop = -offset.y;
+  switch (shape.shape) {
+    case ShapeKind::Box:
+      return -half.y + drop + softness;
+    case ShapeKind::RoundedBox:
+      return -half.y + drop + std::min(shape.cornerRadius, half.y) + softness;
+    case ShapeKind::Capsule:
+      return -half.y + drop + std::min(half.x, half.y) + softness;
+    case ShapeKind::Circle:
+      return 0.5f * drop + softness;
+    case ShapeKind::Triangle:
+      break;
+  }
+  return half.y;
+}
+
+// The shadow, then the outline ring, then the lit face inside it; returns the face's pieces.
+std::vector<Polygon> AddShaded(Mesh& mesh, const ShapeCommand& shape,
+                               const std::vector<Polygon>& pieces, const Placement& placement) {
+  const engine::Shading& shading = shape.shading;
+  Vec2 half{std::abs(shape.size.x) * 0.5f, std::abs(shape.size.y) * 0.5f};
+  if (shading.shadowColor.a > 0.0f && shape.color.a > 0.0f) {
+    Placement dropped = placement;
+    dropped.center = placement.center + shading.shadowOffset;
+    Color shadow = shading.shadowColor;
+    shadow.a *= shape.color.a;
+    float softness = std::max(kEdgeWidth, shading.shadowSoftness);
+    std::vector<Polygon> shade = pieces;
+    // Under an opaque, upright shape only the strip below it can show.
+    float clipY = VisibleShadowTop(shape, half, softness);
+    if (clipY < half.y) {
+      for (Polygon& piece : shade) piece = ShapeGeometry::ClipByHalfPlane(piece, {0.0f, 1.0f}, clipY);
+    }
+    AddPieces(mesh, shade, dropped, shadow, softness);
+  }
+  float width = std::min(shading.outlineWidth, 0.45f * std::min(half.x, half.y));
+  // The light falls across the whole shape, whatever its turn: a band of window rows.
+  float reachY = std::abs(placement.axisX.y) * half.x + std::abs(placement.axisX.x) * half.y;
+  float middle = placement.screenHeight - placement.center.y;
+  Paint lit{shape.color, shading.gradient, middle - reachY, middle + reachY};
+  if (shape.color.a <= 0.0f) return pieces;
+  if (width > kEdgeWidth && pieces.size() == 1) {
+    Color edge = Lerp(shape.color, shading.outlineColor, shading.outlineColor.a);
+    edge.a = shape.color.a;
+    Ring ring{edge, width};
+    AddSoftPolygon(mesh, pieces.front(), placement, lit, kEdgeWidth, &ring);
+  } else {
+    AddPieces(mesh, pieces, placement, lit);
+    return pieces;
+  }
+  if (shape.pattern == engine::PatternKind::None) return pieces;
+  // A pattern stays inside the outline ring.
+  Vec2 faceSize{std::abs(shape.size.x) - 2.0f * width, std::abs(shape.size.y) - 2.0f * width};
+  Polygon inner =
+      ShapeGeometry::Outline(shape.shape, faceSize, std::max(0.0f, shape.cornerRadius - width));
+  return ShapeGeometry::FillPieces(inner, faceSize, shape.fill);
+}
+
+}  // namespace
+
+void ShapeGeometry::Append(const ShapeCommand& shape, float screenHeight, Mesh& mesh) {
+  Append(shape, {0.0f, screenHeight}, true, mesh);
+}
+
+void ShapeGeometry::Append(const ShapeCommand& shape, Vec2 screen, bool shaded, Mesh& mesh) {
+  if (shape.color.a <= 0.0f && shape.pattern == PatternKind::None) return;
+  Polygon outline = Outline(shape.shape, shape.size, shape.cornerRadius);
+  Placement placement{shape.center, Direction(shape.rotationDegrees * kDegToRad), screen.y};
+  std::vector<Polygon> pieces = FillPieces(outline, shape.size, shape.fill);
+  std::vector<Polygon> face = pieces;
+  if (shaded && !shape.shading.IsFlat()) {
+    face = AddShaded(mesh, shape, pieces, placement);
+  } else if (shape.color.a > 0.0f) {
+    // A see-through shape may still carry a pattern.
+    AddPieces(mesh, pieces, placement, shape.color);
+  }
   if (shape.pattern == PatternKind::None || shape.patternScale < kFinestPattern) return;
-  for (const Polygon& piece : pieces) AddPattern(mesh, piece, shape, placement);
+  for (const Polygon& piece : face) {
+    // Pattern cells off the screen would only cost triangles.
+    AddPattern(mesh, screen.x > 0.0f ? ClipToWindow(piece, placement, screen) : piece, shape,
+               placement);
+  }
 }
 
 }  // namespace backends

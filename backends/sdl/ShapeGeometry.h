@@ -38,6 +38,10 @@ class ShapeGeometry {
 
   // `screenHeight` turns the draw list's y-up pixels into the window's y-down ones.
   static void Append(const engine::ShapeCommand& shape, float screenHeight, Mesh& mesh);
+  // With the window's size, pattern cells outside it are left out; `shaded` false draws the
+  // flat shape whatever its shading (the draw benchmark compares the two).
+  static void Append(const engine::ShapeCommand& shape, engine::Vec2 screen, bool shaded,
+                     Mesh& mesh);
 
   // The outline about the shape's centre, before its turn.
   static Polygon Outline(engine::ShapeKind kind, engine::Vec2 size, float cornerRadius);

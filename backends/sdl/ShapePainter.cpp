@@ -28,6 +28,7 @@ void ShapePainter::Flush() {
   SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
                      mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));
   trianglesPainted_ += static_cast<int>(mesh_.indices.size() / 3);
+  ++batchesPainted_;
   mesh_.Clear();
 }
 

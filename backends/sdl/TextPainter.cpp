@@ -10,6 +10,21 @@ Uint8 Channel(float value) {
   return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
+// Reads one UTF-8 character at `at` and moves past it; a broken byte reads as itself.
+char32_t NextCodePoint(std::string_view text, std::size_t& at) {
+  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  unsigned char lead = byte(at);
+  int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+  if (extra > 0 && at + static_cast<std::size_t>(extra) >= text.size()) {
+    ++at;
+    return lead;
+  }
+  char32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
+  for (int i = 1; i <= extra; ++i) code = (code << 6) | (byte(at + i) & 0x3F);
+  at += static_cast<std::size_t>(extra) + 1;
+  return code;
+}
+
 bool IsBlank(const std::string& text) {
   return text.find_first_not_of(' ') == std::string::npos;
 }
@@ -58,7 +73,7 @@ TextPainter::~TextPainter() {
 void TextPainter::Paint(const engine::TextCommand& text, float screenHeight) {
   float left = text.box.min.x;
   float top = screenHeight - text.box.max.y;
-  for (const PlacedSegment& segment : LayoutFor(text)) {
+  for (const PlacedSegment& segment : LayoutFor(text).segments) {
     if (IsBlank(segment.text)) continue;
     Texture* texture = TextureFor(segment);
     if (texture == nullptr) continue;
@@ -72,6 +87,12 @@ void TextPainter::Paint(const engine::TextCommand& text, float screenHeight) {
   }
 }
 
+engine::Rect TextPainter::Bounds(const engine::TextCommand& text, float screenHeight) {
+  const engine::Rect& extent = LayoutFor(text).extent;
+  engine::Vec2 corner{text.box.min.x, screenHeight - text.box.max.y};
+  return {corner + extent.min, corner + extent.max};
+}
+
 void TextPainter::EndFrame() {
   ++frame_;
   DropUnused(textures_, frame_, [](Texture& texture) { SDL_DestroyTexture(texture.texture); });
@@ -79,12 +100,14 @@ void TextPainter::EndFrame() {
 }
 
 float TextPainter::Width(std::string_view text, const FontStyle& style) {
-  TTF_Font* font = FontFor(style);
-  if (font == nullptr || text.empty()) return 0.0f;
-  int width = 0;
-  int height = 0;
-  TTF_SizeUTF8(font, std::string(text).c_str(), &width, &height);
-  return static_cast<float>(width);
+  float total = 0.0f;
+  for (const FacePiece& piece : PiecesOf(text, style)) {
+    int width = 0;
+    int height = 0;
+    TTF_SizeUTF8(piece.font, piece.text.c_str(), &width, &height);
+    total += static_cast<float>(width);
+  }
+  return total;
 }
 
 float TextPainter::LineHeight(const FontStyle& style) {
@@ -97,10 +120,19 @@ float TextPainter::Ascent(const FontStyle& style) {
   return font != nullptr ? static_cast<float>(TTF_FontAscent(font)) : 0.0f;
 }
 
-TTF_Font* TextPainter::FontFor(const FontStyle& style) {
-  auto key = std::make_tuple(style.size, style.bold, style.italic);
+TTF_Font* TextPainter::FontFor(const FontStyle& style, bool fallback) {
+  auto key = std::make_tuple(style.size, style.bold, style.italic, fallback);
   if (auto found = openFonts_.find(key); found != openFonts_.end()) return found->second;
   const std::filesystem::path* face = &fonts_.regular;
+  if (fallback) {
+    // The fallback has one face; bold and slant are made from it, as for a family without them.
+    if (fonts_.fallback.empty()) return openFonts_[key] = nullptr;
+    TTF_Font* font = TTF_OpenFont(fonts_.fallback.c_str(), style.size);
+    if (font != nullptr) {
+      TTF_SetFontStyle(font, (style.bold ? TTF_STYLE_BOLD : 0) | (style.italic ? TTF_STYLE_ITALIC : 0));
+    }
+    return openFonts_[key] = font;
+  }
   if (style.bold && style.italic && !fonts_.boldItalic.empty()) {
     face = &fonts_.boldItalic;
   } else if (style.bold && !style.italic && !fonts_.bold.empty()) {
@@ -117,16 +149,76 @@ TTF_Font* TextPainter::FontFor(const FontStyle& style) {
   return font;
 }
 
+std::vector<TextPainter::FacePiece> TextPainter::PiecesOf(std::string_view text,
+                                                         const FontStyle& style) {
+  std::vector<FacePiece> pieces;
+  TTF_Font* main = FontFor(style);
+  if (main == nullptr || text.empty()) return pieces;
+  TTF_Font* fallback = fonts_.fallback.empty() ? nullptr : FontFor(style, true);
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t start = at;
+    char32_t code = NextCodePoint(text, at);
+    TTF_Font* font = main;
+    if (fallback != nullptr && TTF_GlyphIsProvided32(main, code) == 0 &&
+        TTF_GlyphIsProvided32(fallback, code) != 0) {
+      font = fallback;
+    }
+    // Spaces and marks both faces have stay with the stretch they are in.
+    bool neutral = code == U' ' && !pieces.empty();
+    if (pieces.empty() || (!neutral && pieces.back().font != font)) pieces.push_back({"", font});
+    pieces.back().text.append(text.substr(start, at - start));
+  }
+  return pieces;
+}
+
+SDL_Surface* TextPainter::RenderPieces(const std::vector<FacePiece>& pieces,
+                                       const FontStyle& style) {
+  // Painted white once; each use tints it with its run's colour.
+  const SDL_Color white{255, 255, 255, 255};
+  if (pieces.size() == 1) return TTF_RenderUTF8_Blended(pieces[0].font, pieces[0].text.c_str(), white);
+  // The stretches side by side on the main face's baseline.
+  TTF_Font* main = FontFor(style);
+  int ascent = TTF_FontAscent(main);
+  int height = TTF_FontHeight(main);
+  std::vector<SDL_Surface*> parts;
+  int width = 0;
+  for (const FacePiece& piece : pieces) {
+    parts.push_back(TTF_RenderUTF8_Blended(piece.font, piece.text.c_str(), white));
+    if (parts.back() == nullptr) continue;
+    ascent = std::max(ascent, TTF_FontAscent(piece.font));
+    width += parts.back()->w;
+  }
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (parts[i] != nullptr) {
+      height = std::max(height, ascent - TTF_FontAscent(pieces[i].font) + parts[i]->h);
+    }
+  }
+  SDL_Surface* joined =
+      SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), height, 32, SDL_PIXELFORMAT_ARGB8888);
+  int x = 0;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (parts[i] == nullptr) continue;
+    if (joined != nullptr) {
+      SDL_SetSurfaceBlendMode(parts[i], SDL_BLENDMODE_NONE);
+      SDL_Rect to{x, ascent - TTF_FontAscent(pieces[i].font), parts[i]->w, parts[i]->h};
+      SDL_BlitSurface(parts[i], nullptr, joined, &to);
+    }
+    x += parts[i]->w;
+    SDL_FreeSurface(parts[i]);
+  }
+  return joined;
+}
+
 TextPainter::Texture* TextPainter::TextureFor(const PlacedSegment& segment) {
   std::string key = StyleKey(segment.style) + '\x1f' + segment.text;
   if (auto found = textures_.find(key); found != textures_.end()) {
     found->second.lastUsed = frame_;
     return &found->second;
   }
-  TTF_Font* font = FontFor(segment.style);
-  if (font == nullptr) return nullptr;
-  // Painted white once; each use tints it with its run's colour.
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, segment.text.c_str(), {255, 255, 255, 255});
+  std::vector<FacePiece> pieces = PiecesOf(segment.text, segment.style);
+  if (pieces.empty()) return nullptr;
+  SDL_Surface* surface = RenderPieces(pieces, segment.style);
   if (surface == nullptr) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   Texture made{texture, surface->w, surface->h, frame_};
@@ -136,14 +228,26 @@ TextPainter::Texture* TextPainter::TextureFor(const PlacedSegment& segment) {
   return &(textures_[key] = made);
 }
 
-const std::vector<PlacedSegment>& TextPainter::LayoutFor(const engine::TextCommand& text) {
+const TextPainter::Layout& TextPainter::LayoutFor(const engine::TextCommand& text) {
   std::string key = LayoutKey(text);
   auto found = layouts_.find(key);
   if (found == layouts_.end()) {
-    found = layouts_.emplace(key, Layout{TextLayout::Lay(text, *this), frame_}).first;
+    Layout layout{TextLayout::Lay(text, *this), {}, frame_};
+    bool first = true;
+    for (const PlacedSegment& segment : layout.segments) {
+      engine::Vec2 size{Width(segment.text, segment.style), LineHeight(segment.style)};
+      engine::Rect piece{segment.topLeft, segment.topLeft + size};
+      if (first) layout.extent = piece;
+      layout.extent.min = {std::min(layout.extent.min.x, piece.min.x),
+                           std::min(layout.extent.min.y, piece.min.y)};
+      layout.extent.max = {std::max(layout.extent.max.x, piece.max.x),
+                           std::max(layout.extent.max.y, piece.max.y)};
+      first = false;
+    }
+    found = layouts_.emplace(key, std::move(layout)).first;
   }
   found->second.lastUsed = frame_;
-  return found->second.segments;
+  return found->second;
 }
 
 }  // namespace backends

@@ -29,6 +29,8 @@ class TextPainter : public TextMeasurer {
   TextPainter& operator=(const TextPainter&) = delete;
 
   void Paint(const engine::TextCommand& text, float screenHeight);
+  // Where the text's glyphs fall, in window pixels (y down; `min` is the top-left corner).
+  engine::Rect Bounds(const engine::TextCommand& text, float screenHeight);
   // Drops what was not painted lately.
   void EndFrame();
 
@@ -47,16 +49,27 @@ class TextPainter : public TextMeasurer {
   };
   struct Layout {
     std::vector<PlacedSegment> segments;
+    // The segments' extent from the box's top-left corner, y down.
+    engine::Rect extent;
     long long lastUsed = 0;
   };
+  // A stretch of a text that one face paints.
+  struct FacePiece {
+    std::string text;
+    TTF_Font* font = nullptr;
+  };
 
-  TTF_Font* FontFor(const FontStyle& style);
+  TTF_Font* FontFor(const FontStyle& style, bool fallback = false);
+  // The text cut where it moves between the main face and the fallback: each character goes to
+  // the main face when it has the glyph, else to the fallback when that has it.
+  std::vector<FacePiece> PiecesOf(std::string_view text, const FontStyle& style);
   Texture* TextureFor(const PlacedSegment& segment);
-  const std::vector<PlacedSegment>& LayoutFor(const engine::TextCommand& text);
+  SDL_Surface* RenderPieces(const std::vector<FacePiece>& pieces, const FontStyle& style);
+  const Layout& LayoutFor(const engine::TextCommand& text);
 
   SDL_Renderer* renderer_;
   FontFiles fonts_;
-  std::map<std::tuple<int, bool, bool>, TTF_Font*> openFonts_;
+  std::map<std::tuple<int, bool, bool, bool>, TTF_Font*> openFonts_;
   std::unordered_map<std::string, Texture> textures_;
   std::unordered_map<std::string, Layout> layouts_;
   long long frame_ = 0;

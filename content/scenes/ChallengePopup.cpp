@@ -10,7 +10,6 @@ namespace {
 namespace look = rewards_look;
 using engine::SceneObject;
 
-constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 
 // A trophy: a cup on a stem and a base.
 void BuildTrophy(SceneObject& face) {
@@ -26,9 +25,9 @@ void BuildTrophy(SceneObject& face) {
 
 void BuildPopup(SceneObject& root) {
   auto& popup = root.AddComponent<game::Achivement>();
-  SceneObject& face = MakeCard(root, "Card", {kCentre, {}, look::kChallengeCard}).object();
+  SceneObject& face = MakePanel(root, "Card", {kCentre, {}, look::kChallengeCard}).object();
   BuildTrophy(face);
-  MakeLocalizedLabel(face, "Heading", {kCentre, {0.0f, 110.0f}, {800.0f, 90.0f}},
+  MakeText(face, "Heading", {kCentre, {0.0f, 110.0f}, {800.0f, 90.0f}},
                      "PopUpComplete.Heading", look::kHeadingSize, look::kBadge)
       .SetBold(true);
   engine::Text& title = MakeLabel(face, "Title", {kCentre, {0.0f, 20.0f}, {800.0f, 90.0f}}, "",

@@ -14,7 +14,6 @@ namespace look = rewards_look;
 using engine::SceneObject;
 using engine::Vec2;
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr float kRowsTopY = 440.0f;
 constexpr float kColumnX = 250.0f;
 
@@ -69,15 +68,15 @@ void BuildTable(SceneObject& page, const game::BoxChallenges::Table& counts,
 }  // namespace
 
 SceneObject& BuildChallengesPanel(SceneObject& parent) {
-  engine::Image& card = MakeCard(parent, "ChallengesPanel",
+  engine::Image& card = MakePanel(parent, "ChallengesPanel",
                                  {kCentre, {0.0f, look::kPanelCentreY}, look::kPanelSize});
   SceneObject& panel = card.object();
-  MakeLocalizedLabel(panel, "Title", {{0.5f, 1.0f}, {0.0f, -70.0f}, {900.0f, 100.0f}},
+  MakeText(panel, "Title", {{0.5f, 1.0f}, {0.0f, -70.0f}, {900.0f, 100.0f}},
                      "Challenges.Title", look::kTitleSize, look::kInk)
       .SetBold(true);
-  MakeLocalizedLabel(panel, "BoxesHeading", {kCentre, {-kColumnX, 545.0f}, {470.0f, 60.0f}},
+  MakeText(panel, "BoxesHeading", {kCentre, {-kColumnX, 545.0f}, {470.0f, 60.0f}},
                      "Challenges.Boxes", look::kBodySize, look::kSoftInk);
-  MakeLocalizedLabel(panel, "FullBoxesHeading", {kCentre, {kColumnX, 545.0f}, {470.0f, 60.0f}},
+  MakeText(panel, "FullBoxesHeading", {kCentre, {kColumnX, 545.0f}, {470.0f, 60.0f}},
                      "Challenges.FullBoxes", look::kBodySize, look::kSoftInk);
   using game::BoxChallenges;
   BuildTable(panel, BoxChallenges::BoxChallengeCounts, BoxChallenges::BoxChallengeIds, false);

@@ -15,7 +15,6 @@ namespace look = rewards_look;
 using engine::SceneObject;
 using engine::Vec2;
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr int kColumns = 4;
 constexpr float kTilesTopY = 150.0f;
 constexpr float kLastDayCoin = 120.0f;
@@ -70,7 +69,7 @@ SceneObject& BuildDailyRewardPanel(SceneObject& canvas) {
   SceneObject& root = canvas.AddChild("DailyRewardPanel");
   DressPopupRoot(root);
   auto& panel = root.AddComponent<game::DailyReward>();
-  engine::Image& card = MakeCard(root, "Card", {kCentre, {}, look::kDailyCard});
+  engine::Image& card = MakePanel(root, "Card", {kCentre, {}, look::kDailyCard});
   SceneObject& face = card.object();
   engine::Image& icon =
       MakeImage(face, "Icon", {kCentre, {0.0f, 620.0f}, {220.0f, 220.0f}}, look::kBadge);
@@ -81,14 +80,14 @@ SceneObject& BuildDailyRewardPanel(SceneObject& canvas) {
       .SetSprite("rounded");
   MakeImage(icon.object(), "Ribbon", {kCentre, {0.0f, -10.0f}, {24.0f, 90.0f}}, look::kCoin);
   engine::Text& title =
-      MakeLocalizedLabel(face, "Title", {kCentre, {0.0f, 460.0f}, {880.0f, 100.0f}},
+      MakeText(face, "Title", {kCentre, {0.0f, 460.0f}, {880.0f, 100.0f}},
                          "DailyReward.Title", look::kTitleSize, look::kInk);
   title.SetBold(true);
   panel.dailyRewardText = &title;
-  MakeLocalizedLabel(face, "Subtitle", {kCentre, {0.0f, 380.0f}, {880.0f, 70.0f}},
+  MakeText(face, "Subtitle", {kCentre, {0.0f, 380.0f}, {880.0f, 70.0f}},
                      "DailyReward.Subtitle", look::kBodySize, look::kSoftInk);
   for (int day = 1; day <= game::DailyRewardItem::kLastDay; ++day) BuildTile(face, panel, day);
-  engine::Button& collect = MakeLocalizedButton(
+  engine::Button& collect = MakeButton(
       face, "DailyRewardCollect", {kCentre, {0.0f, -500.0f}, {520.0f, 140.0f}}, look::kCollect,
       "DailyReward.Collect", look::kHeadingSize);
   OnClick(collect, panel, &game::DailyReward::Click);

@@ -1,6 +1,8 @@
 #include "content/scenes/InterfaceArea.h"
 
 #include "content/scenes/Widgets.h"
+#include "engine/ui/BounceOnChange.h"
+#include "engine/ui/Pulse.h"
 #include "engine/ui/Dropdown.h"
 #include "game/core/Managers/CurrencyManager.h"
 #include "game/core/Scenes/ChooseLanguage.h"
@@ -12,80 +14,92 @@ using engine::Color;
 using engine::SceneObject;
 using engine::Vec2;
 
-constexpr Vec2 kTop{0.5f, 1.0f};
-constexpr Vec2 kTopLeft{0.0f, 1.0f};
-constexpr Vec2 kTopRight{1.0f, 1.0f};
-constexpr Vec2 kBottom{0.5f, 0.0f};
-constexpr Vec2 kCentre{0.5f, 0.5f};
+using namespace theme;
 
-constexpr Color kInk{0.18f, 0.12f, 0.22f, 1.0f};
-constexpr Color kCream{1.0f, 0.97f, 0.92f, 0.92f};
-constexpr Color kBarTrack{0.25f, 0.2f, 0.3f, 0.35f};
-constexpr Color kBarShadow{0.2f, 0.15f, 0.25f, 0.45f};
-constexpr Color kMint{0.45f, 0.85f, 0.65f, 1.0f};
-constexpr Color kPink{1.0f, 0.55f, 0.7f, 1.0f};
-constexpr Color kSky{0.4f, 0.72f, 0.98f, 1.0f};
-constexpr Color kLemon{1.0f, 0.84f, 0.35f, 1.0f};
-constexpr Color kGrape{0.66f, 0.5f, 0.9f, 1.0f};
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color kDim{0.1f, 0.05f, 0.15f, 0.55f};
-
-SceneObject& Hidden(SceneObject& object) {
-  object.SetActive(false);
-  return object;
-}
-
-// The balance, the map label and the income that other maps bring in.
+// The balance with its coin, the map label and the income that other maps bring in.
 void BuildTopBar(SceneObject& canvas, game::GameController& controller) {
-  MakeImage(canvas, "TopBar", {kTop, {0.0f, -110.0f}, {1080.0f, 220.0f}}, kCream);
-  engine::Text& balance =
-      MakeLabel(canvas, "Balance", {kTop, {0.0f, -95.0f}, {640.0f, 120.0f}}, "$0", 96.0f, kInk);
+  MakeImage(canvas, "TopBar", {kTop, {0.0f, -120.0f}, {1120.0f, 260.0f}}, kTopBar)
+      .SetShading(kPanelLight);
+  MakeIcon(canvas, "Coin", {kTop, {-250.0f, -95.0f}, {100.0f, 100.0f}}, Icon::Coin);
+  engine::Text& balance = MakeLabel(canvas, "Balance", {kTop, {40.0f, -95.0f}, {460.0f, 120.0f}},
+                                    "$0", kBalanceText, kInkOnDark);
   balance.SetBold(true);
   balance.object().SetTag(std::string(game::CurrencyManager::kCurrencyTextTag));
-  controller.mapText = &MakeLabel(canvas, "MapText", {kTopLeft, {150.0f, -180.0f}, {260.0f, 60.0f}},
-                                  "Factory 1", 40.0f, kInk);
+  balance.object().AddComponent<engine::BounceOnChange>();
+  engine::Text& map = MakeLabel(canvas, "MapText", {kTopLeft, {150.0f, -205.0f}, {260.0f, 60.0f}},
+                                "", 40.0f, kInkOnDark);
+  map.SetBold(true);
+  controller.mapText = &map;
   controller.incomeTextUI =
-      &MakeLabel(canvas, "IncomeText", {kTop, {0.0f, -260.0f}, {600.0f, 80.0f}}, "", 48.0f, kMint);
+      &MakeLabel(canvas, "IncomeText", {kTop, {0.0f, -290.0f}, {600.0f, 70.0f}}, "", 44.0f, kMoney);
+}
+
+// A bar's icon on its left and its label above its track.
+void BuildBarCaption(SceneObject& canvas, const char* name, Place bar, Icon icon,
+                     const char* key) {
+  const float side = 84.0f;
+  MakeIcon(canvas, std::string(name) + "Icon",
+           {bar.anchor, {bar.position.x - bar.size.x * 0.5f - side * 0.4f, bar.position.y},
+            {side, side}},
+           icon);
+  engine::Text& label = MakeText(
+      canvas, std::string(name) + "Label",
+      {bar.anchor, {bar.position.x, bar.position.y + bar.size.y * 0.5f + 24.0f}, {bar.size.x, 40.0f}},
+      key, kSmallText, kInk);
+  label.SetBold(true);
 }
 
 // How fast the line cuts, and how full the tap meter is.
 void BuildBars(SceneObject& canvas, game::GameController& controller) {
-  Place bar{kTop, {0.0f, -300.0f}, {760.0f, 44.0f}};
-  MakeImage(canvas, "PowerBarTrack", bar, kBarTrack).SetSprite("rounded");
-  engine::Image& shadow = MakeImage(canvas, "PowerBarBlack", bar, kBarShadow);
+  Place bar{kTop, {40.0f, -345.0f}, {700.0f, 46.0f}};
+  engine::Image& track = MakeImage(canvas, "PowerBarTrack", bar, kTrack);
+  track.SetSprite("capsule");
+  track.SetShading(kInset);
+  engine::Image& shadow = MakeImage(canvas, "PowerBarBlack", bar, {0.2f, 0.1f, 0.25f, 0.45f});
+  shadow.SetSprite("capsule");
   shadow.SetType(engine::Image::Type::Filled);
   shadow.SetFillAmount(0.0f);
   engine::Image& power = MakeImage(canvas, "PowerBar", bar, {1.0f, 0.0f, 0.0f, 1.0f});
+  power.SetSprite("capsule");
+  power.SetShading(kBarLight);
   power.SetType(engine::Image::Type::Filled);
   power.SetFillAmount(0.0f);
   controller.powerBar = &power;
   controller.powerBarBlack = &shadow;
-  controller.slider =
-      &MakeSlider(canvas, "TapMeter", {kTop, {0.0f, -350.0f}, {520.0f, 24.0f}}, kBarTrack, kPink);
-  engine::Text& speedUp =
-      MakeLabel(canvas, "SpeedUpHint", {kCentre, {0.0f, 260.0f}, {800.0f, 110.0f}},
-                "Tap the factory to speed up!", 64.0f, kPink);
-  speedUp.SetBold(true);
-  controller.speedUpAnim = &Hidden(speedUp.object());
+  BuildBarCaption(canvas, "PowerBar", bar, Icon::Bolt, "UI.Power");
+  Place meter{kTop, {40.0f, -445.0f}, {560.0f, 30.0f}};
+  controller.slider = &MakeSlider(canvas, "TapMeter", meter, kTrack, kPink);
+  BuildBarCaption(canvas, "TapMeter", meter, Icon::Tap, "UI.TapMeter");
+  // The hint lies across the belt, clear of the boxes and of the income above the belt.
+  engine::Image& banner =
+      MakeImage(canvas, "SpeedUpHint", {kTop, {0.0f, -760.0f}, {860.0f, 120.0f}}, kBanner);
+  banner.SetSprite("capsule");
+  banner.SetShading({0.5f, 7.0f, {1.0f, 1.0f, 1.0f, 0.9f}, {0.0f, -10.0f}, 8.0f,
+                     {0.1f, 0.0f, 0.15f, 0.35f}});
+  MakeText(banner.object(), "Text", {kCentre, {}, {800.0f, 100.0f}}, "UI.SpeedUpHint", 50.0f,
+           kInkOnDark)
+      .SetBold(true);
+  banner.object().AddComponent<engine::Pulse>();
+  controller.speedUpAnim = &Hidden(banner.object());
 }
 
 // The heading, price and progress towards the next candy or factory, with the change buttons.
 void BuildProgressPanel(SceneObject& canvas, game::GameController& controller) {
+  // Hidden until the maps bring the progress back: today it would be an empty frame.
   SceneObject& panel =
-      MakeElement(canvas, "ProgressPanel", {kTop, {0.0f, -470.0f}, {900.0f, 170.0f}});
-  MakeImage(panel, "Back", {kCentre, {0.0f, 0.0f}, {900.0f, 170.0f}}, kCream).SetSprite("rounded");
-  controller.nextCandyText =
-      &MakeLabel(panel, "NextCandyText", {kTop, {-150.0f, -35.0f}, {560.0f, 56.0f}}, "Next candy",
-                 40.0f, kInk);
+      Hidden(MakeElement(canvas, "ProgressPanel", {kTop, {0.0f, -580.0f}, {900.0f, 170.0f}}));
+  MakePanel(panel, "Back", {kCentre, {0.0f, 0.0f}, {900.0f, 170.0f}});
+  controller.nextCandyText = &MakeText(panel, "NextCandyText", {kTop, {-150.0f, -35.0f}, {560.0f, 56.0f}},
+                                       "UI.NextCandy", 40.0f, kInk);
   controller.candyNeedText = &MakeLabel(
       panel, "CandyNeedText", {kTop, {-150.0f, -90.0f}, {560.0f, 56.0f}}, "", 44.0f, kInk);
   controller.candyNeedSlider = &MakeSlider(
-      panel, "CandyNeedSlider", {kBottom, {-150.0f, 28.0f}, {560.0f, 26.0f}}, kBarTrack, kMint);
+      panel, "CandyNeedSlider", {kBottom, {-150.0f, 28.0f}, {560.0f, 26.0f}}, kTrack, kMint);
   engine::Button& changeCandy = MakeButton(
-      panel, "ChangeCandyButton", {kCentre, {300.0f, 0.0f}, {240.0f, 120.0f}}, kMint, "Unlock");
+      panel, "ChangeCandyButton", {kCentre, {300.0f, 0.0f}, {240.0f, 120.0f}}, kMint, "Buttons.Unlock");
   controller.changeCandyButton = &Hidden(changeCandy.object());
   engine::Button& changeMap = MakeButton(
-      panel, "ChangeMapButton", {kCentre, {300.0f, 0.0f}, {240.0f, 120.0f}}, kLemon, "Open");
+      panel, "ChangeMapButton", {kCentre, {300.0f, 0.0f}, {240.0f, 120.0f}}, kLemon, "Buttons.Open");
   controller.changeMapButton = &Hidden(changeMap.object());
   controller.candyArrow =
       &MakeHintArrow(panel, "CandyArrow", {kCentre, {300.0f, 110.0f}, {90.0f, 90.0f}});
@@ -99,22 +113,23 @@ constexpr float kBannerStrip = 130.0f;
 void BuildBottomMenu(SceneObject& canvas, game::GameController& controller) {
   SceneObject& menu =
       MakeElement(canvas, "BottomMenu", {kBottom, {0.0f, kBannerStrip + 90.0f}, {1080.0f, 180.0f}});
-  MakeImage(menu, "Back", {kCentre, {0.0f, 0.0f}, {1080.0f, 180.0f}}, kCream);
-  controller.candiesButton =
-      &MakeButton(menu, "CandiesButton", {kCentre, {-340.0f, 0.0f}, {320.0f, 140.0f}}, kPink,
-                  "Candies")
-           .object();
-  controller.upgradesButton =
-      &MakeButton(menu, "UpgradesButton", {kCentre, {0.0f, 0.0f}, {320.0f, 140.0f}}, kSky,
-                  "Upgrades")
-           .object();
-  controller.factoriesButton =
-      &MakeButton(menu, "FactoriesButton", {kCentre, {340.0f, 0.0f}, {320.0f, 140.0f}}, kGrape,
-                  "Factories")
-           .object();
+  MakeImage(menu, "Back", {kCentre, {0.0f, 0.0f}, {1120.0f, 180.0f}}, kMenuBar)
+      .SetShading(kPanelLight);
+  controller.candiesButton = &MakeIconButton(menu, "CandiesButton",
+                                             {kCentre, {-345.0f, 0.0f}, {330.0f, 140.0f}}, kPink,
+                                             Icon::Candy, "Menu.Candies", 38.0f)
+                                  .object();
+  controller.upgradesButton = &MakeIconButton(menu, "UpgradesButton",
+                                              {kCentre, {0.0f, 0.0f}, {330.0f, 140.0f}}, kSky,
+                                              Icon::Upgrade, "Menu.Upgrades", 38.0f)
+                                   .object();
+  controller.factoriesButton = &MakeIconButton(menu, "FactoriesButton",
+                                               {kCentre, {345.0f, 0.0f}, {330.0f, 140.0f}}, kGrape,
+                                               Icon::Factory, "Menu.Factories", 38.0f)
+                                    .object();
   engine::Button& combine =
       MakeButton(menu, "CombineUpgradeButton", {kCentre, {-170.0f, 0.0f}, {660.0f, 140.0f}}, kLemon,
-                 "Upgrade");
+                 "Buttons.Upgrade");
   controller.combineUpgradeButton = &Hidden(combine.object());
   controller.upgradeArrow =
       &MakeHintArrow(menu, "UpgradeArrow", {kCentre, {0.0f, 150.0f}, {90.0f, 90.0f}});
@@ -132,21 +147,24 @@ void BuildFloorHints(SceneObject& canvas, game::GameController& controller) {
 
 // Offer buttons, status labels and badges; each shows when its feature says so.
 void BuildOfferObjects(SceneObject& canvas, game::GameController& controller) {
-  auto hiddenButton = [&](const char* name, Place place, Color color, const char* caption) {
-    return &Hidden(MakeButton(canvas, name, place, color, caption).object());
+  auto hiddenButton = [&](const char* name, Place place, Color color, const char* key) {
+    return &Hidden(MakeButton(canvas, name, place, color, key).object());
   };
-  auto hiddenLabel = [&](const char* name, Place place, const char* text) {
-    return &Hidden(MakeLabel(canvas, name, place, text, 40.0f, kInk).object());
+  auto hiddenLabel = [&](const char* name, Place place, const char* key) {
+    return &Hidden(MakeText(canvas, name, place, key, 40.0f, kInk).object());
+  };
+  auto hiddenBadge = [&](const char* name, Place place, const char* symbol, Color color) {
+    return &Hidden(*MakeBadge(canvas, name, place, symbol, color).object().parent());
   };
   controller.autoSellButton = hiddenButton(
-      "AutoSellButton", {kTopRight, {-150.0f, -560.0f}, {240.0f, 110.0f}}, kLemon, "Auto sell");
+      "AutoSellButton", {kTopRight, {-150.0f, -560.0f}, {240.0f, 110.0f}}, kLemon, "Buttons.AutoSell");
   controller.autoSellActiveText = hiddenLabel(
-      "AutoSellActiveText", {kTopRight, {-150.0f, -560.0f}, {240.0f, 60.0f}}, "Auto sell on");
+      "AutoSellActiveText", {kTopRight, {-150.0f, -560.0f}, {240.0f, 60.0f}}, "UI.AutoSellOn");
   controller.autoTapActiveObj =
-      hiddenLabel("AutoTapActive", {kTopLeft, {150.0f, -560.0f}, {240.0f, 60.0f}}, "Auto tap on");
+      hiddenLabel("AutoTapActive", {kTopLeft, {150.0f, -560.0f}, {240.0f, 60.0f}}, "UI.AutoTapOn");
   // Between the upgrade row and the front row of slots, left of the sell button.
   controller.fullMergeObj = hiddenButton(
-      "FullMerge", {kBottom, {-250.0f, 640.0f}, {420.0f, 110.0f}}, kGrape, "Merge all");
+      "FullMerge", {kBottom, {-250.0f, 640.0f}, {420.0f, 110.0f}}, kGrape, "Buttons.MergeAll");
   engine::Ref<game::GameController> merger(&controller);
   controller.fullMergeObj->GetComponent<engine::Button>()->onClick.AddListener(
       [merger] {
@@ -154,12 +172,13 @@ void BuildOfferObjects(SceneObject& canvas, game::GameController& controller) {
       },
       merger);
   controller.keepItObj =
-      hiddenButton("KeepIt", {kCentre, {0.0f, -200.0f}, {460.0f, 130.0f}}, kMint, "Keep it!");
+      hiddenButton("KeepIt", {kCentre, {0.0f, -200.0f}, {460.0f, 130.0f}}, kMint, "Buttons.KeepIt");
   controller.fillTruckButton = hiddenButton(
-      "FillTruckButton", {kBottom, {300.0f, 560.0f}, {320.0f, 120.0f}}, kSky, "Load truck");
-  controller.newTaskObj = hiddenLabel("NewTask", {kTopLeft, {80.0f, -250.0f}, {60.0f, 60.0f}}, "!");
+      "FillTruckButton", {kBottom, {300.0f, 560.0f}, {320.0f, 120.0f}}, kSky, "Buttons.LoadTruck");
+  controller.newTaskObj =
+      hiddenBadge("NewTask", {kTopLeft, {80.0f, -250.0f}, {60.0f, 60.0f}}, "!", kWarn);
   controller.taskCompletedObj =
-      hiddenLabel("TaskCompleted", {kTopLeft, {80.0f, -250.0f}, {60.0f, 60.0f}}, "\u2713");
+      hiddenBadge("TaskCompleted", {kTopLeft, {80.0f, -250.0f}, {60.0f, 60.0f}}, "\u2713", kMint);
   engine::Image& black =
       MakeImage(canvas, "BlackCandies", {kCentre, {0.0f, 0.0f}, kCanvasSize}, kDim);
   controller.blackCandies = &Hidden(black.object());
@@ -169,8 +188,7 @@ void BuildOfferObjects(SceneObject& canvas, game::GameController& controller) {
 void BuildLanguageChooser(SceneObject& canvas) {
   SceneObject& settings =
       Hidden(MakeElement(canvas, "SettingsPanel", {kCentre, {0.0f, 0.0f}, {900.0f, 900.0f}}));
-  MakeImage(settings, "Back", {kCentre, {0.0f, 0.0f}, {900.0f, 900.0f}}, kWhite)
-      .SetSprite("rounded");
+  MakePanel(settings, "Back", {kCentre, {0.0f, 0.0f}, {900.0f, 900.0f}});
   SceneObject& language =
       MakeElement(settings, "LanguageDropdown", {kCentre, {0.0f, 200.0f}, {600.0f, 100.0f}});
   auto& chooser = language.AddComponent<game::ChooseLanguage>();

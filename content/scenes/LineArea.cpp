@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Theme.h"
 #include "content/scenes/Widgets.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/math/Color.h"
@@ -31,7 +32,6 @@ using engine::SceneObject;
 using engine::ShapeKind;
 using engine::Vec2;
 using engine::Vec3;
-using MaterialPtr = std::shared_ptr<engine::Material>;
 
 constexpr int kMaps = game::GameController::kMapCount;
 constexpr int kCandyLevels = 3;
@@ -58,36 +58,19 @@ constexpr float kCandyBarCentre = kSlotReach - kCandyBarSize.x * 0.5f;
 
 constexpr Vec2 kBeltSize{4.9f, 1.55f};
 constexpr float kBeltCentreX = kCutX - kBeltSize.x * 0.5f + 0.1f;
-constexpr Color kBeltColor{0.3f, 0.28f, 0.34f, 1.0f};
-constexpr Color kBeltStripes{1.0f, 1.0f, 1.0f, 0.12f};
 // One stripe repeat per world unit: the stripes move with the candy, one unit per second.
 constexpr float kBeltStripeRepeat = 1.0f;
-constexpr Color kRailColor{0.55f, 0.52f, 0.6f, 1.0f};
 
-// Candy colours by map (rows) and candy level (columns); level 2 is striped, level 3 dotted.
-constexpr std::array<std::array<Color, kCandyLevels>, kMaps> kCandyColors{{
-    {{{1.0f, 0.6f, 0.7f, 1.0f}, {0.95f, 0.35f, 0.5f, 1.0f}, {0.8f, 0.15f, 0.35f, 1.0f}}},
-    {{{0.6f, 0.7f, 1.0f, 1.0f}, {0.4f, 0.5f, 0.95f, 1.0f}, {0.3f, 0.3f, 0.8f, 1.0f}}},
-    {{{0.6f, 0.95f, 0.8f, 1.0f}, {0.3f, 0.85f, 0.6f, 1.0f}, {0.1f, 0.65f, 0.45f, 1.0f}}},
-    {{{1.0f, 0.5f, 0.45f, 1.0f}, {0.85f, 0.25f, 0.25f, 1.0f}, {0.6f, 0.1f, 0.15f, 1.0f}}},
-    {{{0.75f, 0.6f, 1.0f, 1.0f}, {0.6f, 0.4f, 0.95f, 1.0f}, {0.45f, 0.25f, 0.8f, 1.0f}}},
-    {{{1.0f, 0.95f, 0.5f, 1.0f}, {1.0f, 0.85f, 0.25f, 1.0f}, {0.95f, 0.7f, 0.1f, 1.0f}}},
-    {{{0.6f, 0.9f, 0.95f, 1.0f}, {0.35f, 0.75f, 0.85f, 1.0f}, {0.2f, 0.55f, 0.7f, 1.0f}}},
-    {{{0.95f, 0.75f, 0.5f, 1.0f}, {0.85f, 0.55f, 0.3f, 1.0f}, {0.65f, 0.38f, 0.2f, 1.0f}}},
-    {{{0.85f, 0.6f, 0.9f, 1.0f}, {0.7f, 0.4f, 0.8f, 1.0f}, {0.55f, 0.2f, 0.65f, 1.0f}}},
-    {{{0.55f, 0.85f, 1.0f, 1.0f}, {0.3f, 0.7f, 0.98f, 1.0f}, {0.15f, 0.5f, 0.9f, 1.0f}}},
-    {{{1.0f, 0.85f, 0.75f, 1.0f}, {0.95f, 0.7f, 0.6f, 1.0f}, {0.85f, 0.5f, 0.45f, 1.0f}}},
-    {{{0.8f, 0.95f, 0.6f, 1.0f}, {0.6f, 0.85f, 0.4f, 1.0f}, {0.4f, 0.7f, 0.25f, 1.0f}}},
-}};
+// Candy level 2 is striped, level 3 dotted.
 constexpr std::array<PatternKind, kCandyLevels> kCandyPatterns{
     PatternKind::None, PatternKind::Stripes, PatternKind::Dots};
-constexpr Color kCandyPattern{1.0f, 1.0f, 1.0f, 0.4f};
 
 // A part is a slice of the bar: as tall as the bar, one unit thick before the line scales it to
 // half the advance. Its body stops on a box's walls and floor, bounces a little off them and
 // piles up on the other slices.
 constexpr Vec2 kPartSize{kCandyBarSize.y, 1.0f};
 constexpr float kPartBounce = 0.35f;
+constexpr engine::Shading kSliceLight{0.5f, 0.035f, {0.25f, 0.05f, 0.15f, 0.7f}, {}, 0.0f, {}};
 
 // The box queue, front box first. Three boxes: enough for the queue to show the next box type
 // before it arrives. The front box stands under the parts' fall; the others wait under the belt.
@@ -100,24 +83,16 @@ constexpr float kWallThickness = 0.12f;
 constexpr float kBoxFrontHeight = 0.5f;
 constexpr float kInnerFloorHeight = 0.4f;
 constexpr float kBoxDepth = 0.45f;
-constexpr Color kKraft{0.86f, 0.66f, 0.45f, 1.0f};
 // A basic box takes a little of its map's first candy colour.
 constexpr float kMapTint = 0.3f;
 constexpr float kInsideShade = 0.7f;
-constexpr Color kBonusColor{1.0f, 0.76f, 0.18f, 1.0f};
-constexpr Color kPlatColor{0.84f, 0.88f, 0.97f, 1.0f};
-constexpr Color kPaperColor{1.0f, 0.98f, 0.94f, 1.0f};
-constexpr Color kInk{0.2f, 0.14f, 0.24f, 1.0f};
-constexpr Color kBonusMark{0.95f, 0.4f, 0.1f, 1.0f};
-constexpr Color kPlatMark{0.45f, 0.5f, 0.85f, 1.0f};
 
 // The lid waits above the front box; at a sale it dips, slams onto the box top and rises again.
 // Its rest is local y 1.5, and its slam (-0.7) lands on the box top.
 constexpr Vec3 kLidStation{kQueueOrigin.x, kQueueOrigin.y + kBoxSize.y * 0.5f + 0.7f, 0.0f};
 constexpr float kLidRestY = 1.5f;
 constexpr Vec2 kLidSize{2.3f, 0.26f};
-constexpr Color kLidColor{0.7f, 0.5f, 0.32f, 1.0f};
-constexpr Color kTapeColor{0.95f, 0.85f, 0.55f, 1.0f};
+constexpr float kLidRodLength = 0.6f;
 
 // Sold boxes fly off to the right, to where the warehouse stack will stand on the truck side.
 constexpr Vec3 kWarehousePlace{2.6f, 1.0f, 0.0f};
@@ -130,17 +105,10 @@ constexpr Vec3 kFullWarningPlace{kQueueOrigin.x, 1.35f, kLabelZ - 0.2f};
 // The part-value popup: the line shifts it by 0.75 to 1.25 along x and -0.5 to 1.5 along y.
 constexpr Vec3 kPlusOnePlace{-3.05f, 2.0f, kLabelZ};
 constexpr Vec3 kGainPlace{kQueueOrigin.x, 2.2f, kLabelZ - 0.2f};
-constexpr Color kMoneyGreen{0.1f, 0.55f, 0.25f, 1.0f};
-constexpr Color kWarnRed{0.9f, 0.15f, 0.2f, 1.0f};
-constexpr Color kSpaceBackdrop{0.1f, 0.1f, 0.28f, 1.0f};
-constexpr Color kStars{1.0f, 1.0f, 1.0f, 0.5f};
 
 // Blades, one per blade skin id: 0 swings an arm down from the left, 1 tilts a cleaver from
 // above the cut, 2 slides a guillotine up and down. Each model is turned so that its strokes
 // (about its x axis, or along its z axis) show in the screen's plane.
-constexpr Color kSteel{0.82f, 0.86f, 0.9f, 1.0f};
-constexpr Color kSteelEdge{0.6f, 0.64f, 0.7f, 1.0f};
-constexpr Color kBladeArm{0.42f, 0.4f, 0.5f, 1.0f};
 constexpr Vec3 kSwingPivot{-7.1f, 3.35f, kBladeZ};
 constexpr Vec3 kSwingFrame{0.0f, -90.0f, 0.0f};
 constexpr float kSwingArmLength = 3.5f;
@@ -156,18 +124,7 @@ constexpr float kBladeVolume = 0.35f;
 // other bottom-panel layout, waits hidden under the progress panel.
 constexpr Place kSellBigPlace{{0.5f, 0.0f}, {380.0f, 640.0f}, {300.0f, 150.0f}};
 constexpr Place kSellTopPlace{{1.0f, 1.0f}, {-190.0f, -660.0f}, {300.0f, 130.0f}};
-constexpr Color kButtonFace{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color kButtonInk{0.2f, 0.14f, 0.24f, 1.0f};
 constexpr std::string_view kMainCanvasTag = "MainCanvas";
-constexpr Color kPopupBack{1.0f, 0.98f, 0.95f, 0.97f};
-
-MaterialPtr MakeMaterial(Color color, PatternKind pattern = PatternKind::None,
-                         Color patternColor = kCandyPattern, float patternScale = 0.5f) {
-  auto material = std::make_shared<engine::Material>(color, pattern);
-  material->SetPatternColor(patternColor);
-  material->SetPatternScale(patternScale);
-  return material;
-}
 
 Color Mix(Color a, Color b, float share) {
   return {a.r + (b.r - a.r) * share, a.g + (b.g - a.g) * share, a.b + (b.b - a.b) * share, 1.0f};
@@ -175,39 +132,6 @@ Color Mix(Color a, Color b, float share) {
 
 Color Shade(Color c, float factor) {
   return {c.r * factor, c.g * factor, c.b * factor, c.a};
-}
-
-engine::ShapeRenderer& AddShape(SceneObject& object, ShapeKind kind, Vec2 size,
-                                const MaterialPtr& material, float corner = 0.12f) {
-  auto& shape = object.AddComponent<engine::ShapeRenderer>();
-  shape.SetShape(kind);
-  shape.SetSize(size);
-  shape.SetCornerRadius(corner);
-  shape.SetSharedMaterial(material);
-  return shape;
-}
-
-SceneObject& MakeShape(SceneObject& parent, const std::string& name, Vec3 place, ShapeKind kind,
-                       Vec2 size, const MaterialPtr& material, float corner = 0.12f) {
-  SceneObject& object = parent.AddChild(name);
-  object.transform().SetLocalPosition(place);
-  AddShape(object, kind, size, material, corner);
-  return object;
-}
-
-engine::TextLabel& MakeWorldLabel(SceneObject& parent, const std::string& name, Vec3 place,
-                                  const std::string& text, float size, Color color) {
-  SceneObject& object = parent.AddChild(name);
-  object.transform().SetLocalPosition(place);
-  auto& label = object.AddComponent<engine::TextLabel>(text);
-  label.SetSize(size);
-  label.SetColor(color);
-  return label;
-}
-
-SceneObject& Hidden(SceneObject& object) {
-  object.SetActive(false);
-  return object;
 }
 
 // Candy looks shared by the bars and their slices.
@@ -220,7 +144,7 @@ CandyLooks MakeCandyLooks() {
   for (int map = 0; map < kMaps; ++map) {
     for (int level = 0; level < kCandyLevels; ++level) {
       looks.byMap[map][level] =
-          MakeMaterial(kCandyColors[map][level], kCandyPatterns[level], kCandyPattern, 0.35f);
+          MakePatterned(theme::kCandyColors[map][level], kCandyPatterns[level], theme::kCandyPattern, 0.35f, theme::kSoftSolid);
     }
   }
   return looks;
@@ -244,12 +168,19 @@ void BuildSlot(SceneObject& slot, const CandyLooks& looks) {
   }
 }
 
+// A slice's own look: the bar's, with a dark edge so the slices in a box read one by one.
+MaterialPtr SliceMaterial(const MaterialPtr& bar) {
+  auto slice = std::make_shared<engine::Material>(*bar);
+  slice->SetShading(kSliceLight);
+  return slice;
+}
+
 void BuildPartTemplates(game::Fabric& line, const CandyLooks& looks) {
   for (int map = 0; map < kMaps; ++map) {
     game::CandyPartObjs entry;
     entry.mapID = map + 1;
     for (int level = 0; level < kCandyLevels; ++level) {
-      MaterialPtr material = looks.byMap[map][level];
+      MaterialPtr material = SliceMaterial(looks.byMap[map][level]);
       entry.candyObjs.emplace_back(
           "CandyPart_" + std::to_string(map + 1) + "_" + std::to_string(level + 1),
           [material](SceneObject& part) {
@@ -276,8 +207,10 @@ void BuildBelt(engine::Scene& scene, game::Fabric& line) {
   surface.transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
   line.bantMR = &AddShape(
       surface, ShapeKind::RoundedBox, kBeltSize,
-      MakeMaterial(kBeltColor, PatternKind::Stripes, kBeltStripes, kBeltStripeRepeat), 0.2f);
-  MaterialPtr rail = MakeMaterial(kRailColor);
+      MakePatterned(theme::kBelt, PatternKind::Stripes, theme::kBeltStripes, kBeltStripeRepeat,
+                    theme::kLit),
+      0.2f);
+  MaterialPtr rail = MakeMaterial(theme::kRail, PatternKind::None, theme::kSolid);
   float railY = kBeltSize.y * 0.5f;
   MakeShape(belt, "RailTop", {0.0f, railY, -0.05f}, ShapeKind::RoundedBox,
             {kBeltSize.x + 0.1f, 0.14f}, rail, 0.07f);
@@ -325,18 +258,18 @@ SceneObject& BuildBox(SceneObject& queue, int index, const std::vector<game::Box
 
   SceneObject& paper =
       MakeShape(root, "Paper", {0.0f, frontY, -kBoxDepth - 0.05f}, ShapeKind::RoundedBox,
-                {0.95f, 0.36f}, MakeMaterial(kPaperColor), 0.08f);
+                {0.95f, 0.36f}, MakeMaterial(theme::kPaper, PatternKind::None, theme::kSoftSolid), 0.08f);
   box.paper = &paper;
-  box.boxNumber = &MakeWorldLabel(paper, "Number", {0.0f, 0.0f, -0.05f}, "#1", 0.28f, kInk);
+  box.boxNumber = &MakeWorldLabel(paper, "Number", {0.0f, 0.0f, -0.05f}, "#1", 0.28f, theme::kInk);
 
   SceneObject& bonusMark =
       Hidden(MakeShape(root, "SellText", {0.62f, 0.42f, -kBoxDepth - 0.1f}, ShapeKind::Circle,
-                       {0.5f, 0.5f}, MakeMaterial(kBonusMark)));
+                       {0.5f, 0.5f}, MakeMaterial(theme::kBonusMark, PatternKind::None, theme::kSolid)));
   MakeWorldLabel(bonusMark, "Label", {0.0f, 0.0f, -0.05f}, "x2", 0.26f, Color::White());
   box.sellText = &bonusMark;
   SceneObject& platMark =
       Hidden(MakeShape(root, "PlatText", {0.0f, frontY, -kBoxDepth - 0.1f}, ShapeKind::RoundedBox,
-                       {0.95f, 0.36f}, MakeMaterial(kPlatMark), 0.08f));
+                       {0.95f, 0.36f}, MakeMaterial(theme::kPlatinum, PatternKind::None, theme::kSolid), 0.08f));
   MakeWorldLabel(platMark, "Label", {0.0f, 0.0f, -0.05f}, "x5", 0.28f, Color::White());
   box.platText = &platMark;
 
@@ -357,12 +290,12 @@ SceneObject& BuildBox(SceneObject& queue, int index, const std::vector<game::Box
 void BuildBoxes(engine::Scene& scene, game::Fabric& line) {
   std::vector<game::BoxMats> mats;
   for (int map = 0; map < kMaps; ++map) {
-    Color outside = Mix(kKraft, kCandyColors[map][0], kMapTint);
+    Color outside = Mix(theme::kKraft, theme::kCandyColors[map][0], kMapTint);
     mats.push_back({map + 1, MakeMaterial(Shade(outside, kInsideShade)),
-                    MakeMaterial(outside, PatternKind::None)});
+                    MakeMaterial(outside, PatternKind::None, theme::kSolid)});
   }
-  MaterialPtr bonus = MakeMaterial(kBonusColor, PatternKind::Stripes, {1.0f, 1.0f, 1.0f, 0.3f});
-  MaterialPtr plat = MakeMaterial(kPlatColor, PatternKind::Dots, {1.0f, 1.0f, 1.0f, 0.6f});
+  MaterialPtr bonus = MakePatterned(theme::kBonus, PatternKind::Stripes, {1.0f, 1.0f, 1.0f, 0.3f}, 0.5f, theme::kLit);
+  MaterialPtr plat = MakePatterned(theme::kPlatinumBox, PatternKind::Dots, {1.0f, 1.0f, 1.0f, 0.6f}, 0.5f, theme::kLit);
 
   SceneObject& queue = scene.CreateObject("BoxQueue");
   queue.transform().SetPosition(kQueueOrigin);
@@ -372,18 +305,23 @@ void BuildBoxes(engine::Scene& scene, game::Fabric& line) {
   SceneObject& station = scene.CreateObject("LidStation");
   station.transform().SetPosition(kLidStation);
   SceneObject& lid = MakeShape(station, "BoxCloser", {0.0f, kLidRestY, 0.0f}, ShapeKind::RoundedBox,
-                               kLidSize, MakeMaterial(kLidColor), 0.1f);
+                               kLidSize, MakeMaterial(theme::kLid, PatternKind::None, theme::kSolid), 0.1f);
   MakeShape(lid, "Tape", {0.0f, 0.0f, -0.01f}, ShapeKind::Box, {0.4f, kLidSize.y},
-            MakeMaterial(kTapeColor));
+            MakeMaterial(theme::kTape));
+  // The press rod the lid hangs from, so it reads as the box closer over the front box.
+  MakeShape(lid, "Rod", {0.0f, kLidRodLength * 0.5f, 0.02f}, ShapeKind::RoundedBox,
+            {0.14f, kLidRodLength}, MakeMaterial(theme::kMachine, PatternKind::None, theme::kSolid),
+            0.05f);
   line.boxCloser = &lid;
 
   SceneObject& closed =
       Hidden(MakeShape(line.object(), "ClosedBox", {kQueueOrigin.x, kQueueOrigin.y, 0.0f},
-                       ShapeKind::RoundedBox, kBoxSize, MakeMaterial(kKraft), 0.1f));
+                       ShapeKind::RoundedBox, kBoxSize,
+                       MakeMaterial(theme::kKraft, PatternKind::None, theme::kSolid), 0.1f));
   MakeShape(closed, "Lid", {0.0f, kBoxSize.y * 0.5f - 0.08f, -0.01f}, ShapeKind::RoundedBox,
-            {kBoxSize.x + 0.1f, 0.2f}, MakeMaterial(kLidColor), 0.08f);
+            {kBoxSize.x + 0.1f, 0.2f}, MakeMaterial(theme::kLid, PatternKind::None, theme::kSolid), 0.08f);
   MakeShape(closed, "Tape", {0.0f, 0.0f, -0.02f}, ShapeKind::Box, {0.4f, kBoxSize.y},
-            MakeMaterial(kTapeColor));
+            MakeMaterial(theme::kTape));
   line.closedBox = &closed;
 
   SceneObject& warehouse = scene.CreateObject("WarehouseBoxes");
@@ -407,11 +345,19 @@ SceneObject& BuildSwingBlade(SceneObject& blades) {
   auto& knife = AddKnife(model, game::KnifeType::Swing, "BladeSwing");
   SceneObject& arm = model.AddChild("LaserBase");
   MakeShape(arm, "Arm", {kSwingArmLength * 0.5f, 0.0f, 0.0f}, ShapeKind::RoundedBox,
-            {kSwingArmLength, 0.18f}, MakeMaterial(kBladeArm), 0.09f);
+            {kSwingArmLength, 0.12f}, MakeMaterial(theme::kMachine, PatternKind::None, theme::kSolid),
+            0.06f);
   MakeShape(arm, "Hub", {0.0f, 0.0f, -0.01f}, ShapeKind::Circle, {0.36f, 0.36f},
-            MakeMaterial(kSteelEdge));
-  MakeShape(arm, "Blade", {kSwingArmLength, -0.75f, 0.01f}, ShapeKind::RoundedBox, {0.16f, 1.5f},
-            MakeMaterial(kSteel, PatternKind::Stripes, {1.0f, 1.0f, 1.0f, 0.35f}, 0.2f), 0.05f);
+            MakeMaterial(theme::kSteelEdge));
+  // A cleaver hanging from the arm's end: a broad steel face, a bright edge at the cut, rivets.
+  MakeShape(arm, "Blade", {kSwingArmLength, -0.8f, 0.01f}, ShapeKind::RoundedBox, {0.46f, 1.4f},
+            MakeMaterial(theme::kSteel, PatternKind::None, theme::kSolid), 0.08f);
+  MakeShape(arm, "Edge", {kSwingArmLength, -1.44f, 0.0f}, ShapeKind::RoundedBox, {0.44f, 0.12f},
+            MakeMaterial(theme::kWhite), 0.05f);
+  for (float y : {-0.28f, -0.5f}) {
+    MakeShape(arm, "Rivet", {kSwingArmLength, y, 0.0f}, ShapeKind::Circle, {0.1f, 0.1f},
+              MakeMaterial(theme::kSteelEdge, PatternKind::None, theme::kLit));
+  }
   knife.laserBase = &arm;
   arm.transform().SetRotation(knife.StrokeRotation(game::Knife::SwingRestAngle(false)));
   return model;
@@ -424,11 +370,11 @@ SceneObject& BuildTiltBlade(SceneObject& blades) {
   auto& knife = AddKnife(model, game::KnifeType::Tilt, "BladeTilt");
   SceneObject& cleaver = model.AddChild("LaserBase");
   MakeShape(cleaver, "Cleaver", {0.0f, -1.0f, 0.0f}, ShapeKind::RoundedBox, {0.5f, 1.7f},
-            MakeMaterial(kSteel), 0.08f);
+            MakeMaterial(theme::kSteel), 0.08f);
   MakeShape(cleaver, "Edge", {-0.2f, -1.0f, -0.01f}, ShapeKind::Box, {0.1f, 1.6f},
-            MakeMaterial(kSteelEdge));
+            MakeMaterial(theme::kSteelEdge));
   MakeShape(cleaver, "Hub", {0.0f, 0.0f, -0.02f}, ShapeKind::Circle, {0.34f, 0.34f},
-            MakeMaterial(kBladeArm));
+            MakeMaterial(theme::kMachine));
   knife.laserBase = &cleaver;
   cleaver.transform().SetRotation(knife.StrokeRotation(kTiltRest));
   return model;
@@ -442,9 +388,9 @@ SceneObject& BuildSlideBlade(SceneObject& blades) {
   SceneObject& guillotine = model.AddChild("LaserBase");
   guillotine.transform().SetLocalPosition({0.0f, 0.0f, kSlideRest});
   MakeShape(guillotine, "Blade", {}, ShapeKind::RoundedBox, {0.34f, 1.5f},
-            MakeMaterial(kSteel, PatternKind::Stripes, {1.0f, 1.0f, 1.0f, 0.35f}, 0.2f), 0.05f);
+            MakePatterned(theme::kSteel, PatternKind::Stripes, {1.0f, 1.0f, 1.0f, 0.35f}, 0.2f, theme::kSolid), 0.05f);
   MakeShape(guillotine, "Weight", {0.0f, 0.0f, 0.9f}, ShapeKind::RoundedBox, {0.6f, 0.3f},
-            MakeMaterial(kBladeArm), 0.08f);
+            MakeMaterial(theme::kMachine), 0.08f);
   knife.laserBase = &guillotine;
   return model;
 }
@@ -461,23 +407,29 @@ void BuildBlades(engine::Scene& scene, game::Fabric& line) {
 
 void BuildLabelsAndPopups(game::Fabric& line) {
   SceneObject& self = line.object();
-  line.limitText = &MakeWorldLabel(self, "LimitText", kLimitTextPlace, "0/10", 0.32f, kInk);
-  line.incomeValue = &MakeWorldLabel(self, "IncomeValue", kIncomePlace, "$0.00/s", 0.36f, kInk);
+  // The box's count on a dark tag, so it reads over the slot tiles it overlaps.
+  line.limitText =
+      &MakeWorldLabel(self, "LimitText", kLimitTextPlace, "0/10", 0.28f, theme::kInkOnDark);
+  MakeShape(line.limitText->object(), "Tag", {0.0f, 0.0f, 0.01f}, ShapeKind::Capsule, {1.0f, 0.36f},
+            MakeMaterial(theme::kInk, PatternKind::None, theme::kSoftSolid));
+  line.incomeValue = &MakeWorldLabel(self, "IncomeValue", kIncomePlace, "$0.00/s", 0.36f, theme::kInk);
   line.fullWarning = &Hidden(
-      MakeWorldLabel(self, "FullWarning", kFullWarningPlace, "FULL!", 0.5f, kWarnRed).object());
+      MakeWorldText(self, "FullWarning", kFullWarningPlace, "UI.Full", 0.5f, theme::kWarn).object());
   line.plusOneAnim = engine::Template("PlusOne", [](SceneObject& popup) {
     popup.transform().SetLocalPosition(kPlusOnePlace);
-    MakeWorldLabel(popup, "Value", {}, "+$0.10", 0.3f, kMoneyGreen);
+    MakeWorldLabel(popup, "Value", {}, "+$0.10", 0.3f, theme::kMoney);
+    MakeWorldCoin(popup, "Coin", {-0.7f, 0.0f, 0.0f}, 0.3f);
   });
   line.gainMoneyAnim = engine::Template("GainMoney", [](SceneObject& popup) {
     popup.transform().SetLocalPosition(kGainPlace);
-    MakeWorldLabel(popup, "Amount", {}, "$0", 0.55f, kMoneyGreen);
+    MakeWorldLabel(popup, "Amount", {}, "$0", 0.55f, theme::kMoney);
+    MakeWorldCoin(popup, "Coin", {-1.0f, 0.0f, 0.0f}, 0.5f);
   });
   // The challenge popup is set by the rewards area.
   // Map 5's starry backdrop behind the line (map 2's with the space switch).
   SceneObject& plane5 =
       Hidden(MakeShape(self, "Plane5", {-3.85f, 2.15f, 4.5f}, ShapeKind::Box, {8.0f, 3.7f},
-                       MakeMaterial(kSpaceBackdrop, PatternKind::Dots, kStars, 0.6f)));
+                       MakePatterned(theme::kSpaceBackdrop, PatternKind::Dots, theme::kStars, 0.6f)));
   line.plane5 = &plane5;
 }
 
@@ -488,20 +440,20 @@ SceneObject* FindInterfaceCanvas(engine::Scene& scene) {
 
 engine::Button& BuildSellButton(SceneObject& canvas, game::GameController& controller,
                                 game::Fabric& line, const char* name, const Place& place) {
-  engine::Button& button = MakeButton(canvas, name, place, kButtonFace, "$0", 48.0f);
+  engine::Button& button = MakeButton(canvas, name, place, theme::kWhite, "", 48.0f);
   auto& view = button.object().AddComponent<game::SellBoxButton>();
   view.fabric = &line;
   view.button = &button;
   view.amountText = button.object().GetComponentInChildren<engine::Text>();
   if (engine::Text* price = view.amountText.get()) {
-    price->SetColor(kButtonInk);
+    price->SetColor(theme::kInk);
     // Room for the word above the price.
     engine::Vec3 at = price->object().transform().localPosition();
     price->object().transform().SetLocalPosition({at.x, at.y - 18.0f, at.z});
   }
   engine::Text& word =
-      MakeLabel(button.object(), "Sell", {{0.5f, 1.0f}, {0.0f, -34.0f}, {260.0f, 50.0f}}, "SELL",
-                34.0f, kButtonInk);
+      MakeText(button.object(), "Sell", {{0.5f, 1.0f}, {0.0f, -34.0f}, {260.0f, 50.0f}},
+               "Buttons.Sell", 34.0f, theme::kInk);
   word.SetBold(true);
   engine::Ref<game::GameController> hub(controller);
   engine::Ref<engine::Button> pressed(button);
@@ -517,12 +469,12 @@ void BuildPlatBoxPopup(game::GameController& controller) {
   controller.platBoxPrefab = engine::Template("PlatBoxPopup", [](SceneObject& popup) {
     SceneObject& panel =
         MakeElement(popup, "Panel", {{0.5f, 0.5f}, {0.0f, 150.0f}, {820.0f, 420.0f}});
-    MakeImage(panel, "Back", {{0.5f, 0.5f}, {}, {820.0f, 420.0f}}, kPopupBack).SetSprite("rounded");
-    MakeLabel(panel, "Title", {{0.5f, 1.0f}, {0.0f, -80.0f}, {760.0f, 90.0f}}, "Platinum box!",
-              64.0f, kPlatMark)
+    MakeImage(panel, "Back", {{0.5f, 0.5f}, {}, {820.0f, 420.0f}}, theme::kPanel).SetSprite("rounded");
+    MakeText(panel, "Title", {{0.5f, 1.0f}, {0.0f, -80.0f}, {760.0f, 90.0f}},
+             "Popup.PlatinumTitle", 64.0f, theme::kPlatinum)
         .SetBold(true);
-    MakeLabel(panel, "Offer", {{0.5f, 0.5f}, {0.0f, -40.0f}, {760.0f, 120.0f}},
-              "Watch a video to sell it for x5", 44.0f, kButtonInk);
+    MakeText(panel, "Offer", {{0.5f, 0.5f}, {0.0f, -40.0f}, {760.0f, 120.0f}},
+             "Popup.PlatinumOffer", 44.0f, theme::kInk);
     popup.AddComponent<game::PlatinumBoxItem>();
   });
 }

@@ -11,7 +11,6 @@ namespace {
 namespace look = rewards_look;
 using engine::SceneObject;
 
-constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 constexpr float kIconSize = 300.0f;
 constexpr float kIconY = 350.0f;
 // The spinner picture's drum and its slats.
@@ -35,7 +34,7 @@ void BuildSpinnerPicture(SceneObject& icon, game::OfflineIncomeItem& popup) {
 
 void BuildPopup(SceneObject& root) {
   auto& popup = root.AddComponent<game::OfflineIncomeItem>();
-  engine::Image& card = MakeCard(root, "Card", {kCentre, {}, look::kOfflineCard});
+  engine::Image& card = MakePanel(root, "Card", {kCentre, {}, look::kOfflineCard});
   SceneObject& face = card.object();
 
   engine::Image& icon =
@@ -50,7 +49,7 @@ void BuildPopup(SceneObject& root) {
                                   "", look::kTitleSize, look::kInk);
   title.SetBold(true);
   popup.offlineText = &title;
-  MakeLocalizedLabel(face, "Subtitle", {kCentre, {0.0f, 40.0f}, {780.0f, 80.0f}},
+  MakeText(face, "Subtitle", {kCentre, {0.0f, 40.0f}, {780.0f, 80.0f}},
                      "OfflineIncome.Subtitle", look::kBodySize, look::kSoftInk)
       .SetWrap(true);
   engine::Text& award = MakeLabel(face, "Award", {kCentre, {0.0f, -80.0f}, {760.0f, 120.0f}}, "",
@@ -59,7 +58,7 @@ void BuildPopup(SceneObject& root) {
   popup.awardText = &award;
 
   engine::Button& collect =
-      MakeLocalizedButton(face, "OfflineIncomeCollect", {kCentre, {0.0f, -240.0f}, {520.0f, 140.0f}},
+      MakeButton(face, "OfflineIncomeCollect", {kCentre, {0.0f, -240.0f}, {520.0f, 140.0f}},
                           look::kCollect, "OfflineIncome.Collect", look::kHeadingSize);
   OnClick(collect, popup, &game::OfflineIncomeItem::Click);
 

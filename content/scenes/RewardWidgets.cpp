@@ -1,9 +1,7 @@
 #include "content/scenes/RewardWidgets.h"
 
 #include "content/scenes/RewardsLook.h"
-#include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Shadow.h"
 
 namespace content {
 
@@ -16,33 +14,6 @@ void DressPopupRoot(engine::SceneObject& root) {
   auto& dim = root.AddComponent<engine::Image>();
   dim.SetColor(look::kBackdrop);
   dim.SetRaycastTarget(true);
-}
-
-engine::Image& MakeCard(engine::SceneObject& parent, const std::string& name, const Place& place) {
-  engine::Image& card = MakeImage(parent, name, place, look::kCard, true);
-  card.SetSprite("rounded");
-  auto& shadow = card.object().AddComponent<engine::Shadow>();
-  shadow.SetEffectColor(look::kCardShadow);
-  shadow.SetEffectDistance(look::kCardShadowOffset);
-  return card;
-}
-
-engine::Text& MakeLocalizedLabel(engine::SceneObject& parent, const std::string& name,
-                                 const Place& place, const std::string& key, float fontSize,
-                                 engine::Color color) {
-  engine::Text& label = MakeLabel(parent, name, place, key, fontSize, color);
-  label.object().AddComponent<engine::LocalizedText>("Table", key);
-  return label;
-}
-
-engine::Button& MakeLocalizedButton(engine::SceneObject& parent, const std::string& name,
-                                    const Place& place, engine::Color color,
-                                    const std::string& key, float fontSize) {
-  engine::Button& button = MakeButton(parent, name, place, color, key, fontSize);
-  if (auto* caption = button.object().GetComponentInChildren<engine::Text>()) {
-    caption->object().AddComponent<engine::LocalizedText>("Table", key);
-  }
-  return button;
 }
 
 engine::Button& MakeVideoButton(engine::SceneObject& parent, const std::string& name,

@@ -14,16 +14,6 @@ namespace content {
 
 // Makes a template's root a popup: the whole canvas, dimmed, catching every press.
 void DressPopupRoot(engine::SceneObject& root);
-// A card (rounded, with a drop shadow) centred on `parent`.
-engine::Image& MakeCard(engine::SceneObject& parent, const std::string& name, const Place& place);
-// A label that shows the entry `key` of the string table in the chosen language.
-engine::Text& MakeLocalizedLabel(engine::SceneObject& parent, const std::string& name,
-                                 const Place& place, const std::string& key, float fontSize,
-                                 engine::Color color);
-// A button whose caption is the entry `key`.
-engine::Button& MakeLocalizedButton(engine::SceneObject& parent, const std::string& name,
-                                    const Place& place, engine::Color color,
-                                    const std::string& key, float fontSize);
 // A video button: the play icon on the left, the amount on the right. `icon` and `amount`
 // receive them.
 engine::Button& MakeVideoButton(engine::SceneObject& parent, const std::string& name,

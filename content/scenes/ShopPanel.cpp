@@ -20,7 +20,6 @@ namespace look = rewards_look;
 using engine::SceneObject;
 using engine::Vec2;
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr float kPicture = 150.0f;
 // Of the picture: the head's diameter, and how far below the centre it sits so its headwear
 // fits.
@@ -181,11 +180,11 @@ SceneObject& BuildBanner(SceneObject& panel, game::ShopHandler& shop) {
                                     look::kBanner, true);
   banner.SetSprite("rounded");
   SceneObject& face = banner.object();
-  engine::Text& free = MakeLocalizedLabel(face, "FreeSkin",
+  engine::Text& free = MakeText(face, "FreeSkin",
                                           {{0.0f, 0.5f}, {280.0f, 26.0f}, {520.0f, 64.0f}},
                                           "Shop.FreeSkin", look::kHeadingSize, look::kWhite);
   free.SetBold(true);
-  MakeLocalizedLabel(face, "WatchVideo", {{0.0f, 0.5f}, {280.0f, -32.0f}, {520.0f, 52.0f}},
+  MakeText(face, "WatchVideo", {{0.0f, 0.5f}, {280.0f, -32.0f}, {520.0f, 52.0f}},
                      "Shop.WatchVideo", look::kSmallSize, look::kWhite)
       .SetWrap(true);
   engine::Image* icon = nullptr;
@@ -201,17 +200,17 @@ SceneObject& BuildBanner(SceneObject& panel, game::ShopHandler& shop) {
 
 SceneObject& BuildShopPanel(SceneObject& parent) {
   engine::Image& card =
-      MakeCard(parent, "ShopPanel", {kCentre, {0.0f, look::kPanelCentreY}, look::kPanelSize});
+      MakePanel(parent, "ShopPanel", {kCentre, {0.0f, look::kPanelCentreY}, look::kPanelSize});
   SceneObject& panel = card.object();
   auto& shop = panel.AddComponent<game::ShopHandler>();
-  MakeLocalizedLabel(panel, "Title", {{0.5f, 1.0f}, {0.0f, -70.0f}, {900.0f, 100.0f}},
+  MakeText(panel, "Title", {{0.5f, 1.0f}, {0.0f, -70.0f}, {900.0f, 100.0f}},
                      "Shop.Title", look::kTitleSize, look::kInk)
       .SetBold(true);
   engine::Button& skinsTab =
-      MakeLocalizedButton(panel, "ShopSkinsTab", {{0.5f, 1.0f}, {-240.0f, -200.0f}, {440.0f, 110.0f}},
+      MakeButton(panel, "ShopSkinsTab", {{0.5f, 1.0f}, {-240.0f, -200.0f}, {440.0f, 110.0f}},
                           look::kTab, "Shop.Characters", look::kBodySize);
   engine::Button& bladesTab =
-      MakeLocalizedButton(panel, "ShopBladesTab", {{0.5f, 1.0f}, {240.0f, -200.0f}, {440.0f, 110.0f}},
+      MakeButton(panel, "ShopBladesTab", {{0.5f, 1.0f}, {240.0f, -200.0f}, {440.0f, 110.0f}},
                           look::kTab, "Shop.Blades", look::kBodySize);
   shop.skinsButtonObj = &skinsTab.object();
   shop.bladesButtonObj = &bladesTab.object();

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "content/SkinLooks.h"
+#include "content/scenes/Widgets.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/math/Color.h"
 #include "engine/render/Material.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "engine/scene/Template.h"
+#include "engine/tween/Tweens.h"
 #include "game/floor/Spinner.h"
 #include "game/floor/SpinnerPlace.h"
 
@@ -26,7 +28,6 @@ using engine::SceneObject;
 using engine::ShapeKind;
 using engine::Vec2;
 using engine::Vec3;
-using MaterialPtr = std::shared_ptr<engine::Material>;
 
 // The slots: a 3 x 3 grid between the line and the upgrade buttons. Slot 0 is the front-left
 // one, next to the add button; the order runs along each row, from the front row back. The
@@ -36,19 +37,17 @@ constexpr std::array<float, 3> kColumnX{-5.95f, -3.85f, -1.75f};
 constexpr std::array<float, 3> kRowY{-2.7f, -1.55f, -0.4f};
 // Each row forward stands nearer the camera, so a grown spinner overlaps the row behind it.
 constexpr std::array<float, 3> kRowZ{0.0f, 0.5f, 1.0f};
-constexpr Vec2 kPlateSize{1.8f, 0.55f};
-// Plates lie behind the spinners standing on them.
-constexpr float kPlateDepth = 0.3f;
-constexpr Color kPlateColor{1.0f, 0.96f, 0.9f, 1.0f};
-constexpr Color kSpacePlateColor{0.16f, 0.18f, 0.36f, 1.0f};
+// Each slot is a soft tile that a spinner of the first levels stands inside, badge and all.
+constexpr Vec2 kPlateSize{1.95f, 1.1f};
+constexpr Vec3 kPlatePlace{0.0f, 0.36f, 0.3f};
 
 // The rotor: a drum turning about its long (x) axis, with slats rolling over its face and
 // caps on the axle, so the turn reads from the front.
-constexpr Vec3 kModelPlace{0.0f, 0.2f, 0.0f};
-constexpr Vec2 kDrumSize{0.9f, 0.4f};
-constexpr float kSlatRadius = 0.17f;
-constexpr float kSlatHeight = 0.06f;
-constexpr float kCapSize = 0.22f;
+constexpr Vec3 kModelPlace{0.0f, 0.02f, 0.0f};
+constexpr Vec2 kDrumSize{1.25f, 0.46f};
+constexpr float kSlatRadius = 0.19f;
+constexpr float kSlatHeight = 0.07f;
+constexpr float kCapSize = 0.3f;
 constexpr Color kSlatColor{1.0f, 1.0f, 1.0f, 0.75f};
 constexpr Color kSpaceSlatColor{0.45f, 0.95f, 1.0f, 0.85f};
 // The special map's rotors are the same shapes, darkened towards night blue and dotted.
@@ -76,8 +75,8 @@ constexpr std::array<LevelLook, game::Spinner::kMaxLevel> kLevelLooks{{
 }};
 
 // The character sits on the drum, in front of it.
-constexpr Vec3 kHeadPlace{0.0f, 0.47f, -0.35f};
-constexpr float kHeadSize = 0.34f;
+constexpr Vec3 kHeadPlace{0.0f, 0.42f, -0.35f};
+constexpr float kHeadSize = 0.42f;
 // Skin 0 takes a colour per level; the other skins keep their own look.
 constexpr std::array<Color, game::Spinner::kMaxLevel> kCharacterColors{{
     {1.0f, 0.9f, 0.8f, 1.0f},
@@ -92,30 +91,25 @@ constexpr std::array<Color, game::Spinner::kMaxLevel> kCharacterColors{{
     {1.0f, 0.95f, 0.55f, 1.0f},
 }};
 
-// The level label stands on a white badge just under the drum, nearer the camera than any
+// The level label stands on a white badge on the spinner's foot, nearer the camera than any
 // spinner, so a grown spinner in the row in front never hides the level behind it.
-constexpr Vec3 kLabelPlace{0.0f, -0.17f, -2.0f};
-constexpr float kLabelSize = 0.23f;
-constexpr Vec2 kBadgeSize{0.64f, 0.27f};
+constexpr Vec3 kLabelPlace{0.0f, -0.3f, -2.0f};
+constexpr float kLabelSize = 0.2f;
+constexpr Vec2 kBadgeSize{0.62f, 0.26f};
 constexpr Color kLabelColor{0.18f, 0.12f, 0.22f, 1.0f};
 constexpr Color kBadgeColor{1.0f, 1.0f, 1.0f, 0.92f};
 
 // The speed icon: a lemon arrow that flies up over a boosted spinner.
 constexpr Vec2 kSpeedIconSize{0.34f, 0.3f};
-constexpr Color kSpeedIconColor{1.0f, 0.9f, 0.2f, 1.0f};
 
-// The merge effect: a soft flash ringed by eight sparks.
+// The merge burst: a flash ringed by eight sparks, flung outwards as it grows from small.
 constexpr int kSparkCount = 8;
 constexpr float kSparkRing = 0.85f;
-constexpr float kSparkSize = 0.22f;
+constexpr float kSparkSize = 0.26f;
 constexpr float kFlashSize = 1.5f;
-constexpr Color kFlashColor{1.0f, 1.0f, 0.9f, 0.55f};
-constexpr std::array<Color, 4> kSparkColors{{
-    {1.0f, 0.45f, 0.6f, 1.0f},
-    {1.0f, 0.85f, 0.3f, 1.0f},
-    {0.45f, 0.85f, 1.0f, 1.0f},
-    {0.6f, 0.95f, 0.5f, 1.0f},
-}};
+constexpr float kBurstStartScale = 0.3f;
+constexpr float kBurstEndScale = 1.35f;
+constexpr float kBurstSeconds = 0.35f;
 // In front of the spinners and their labels.
 constexpr float kEffectDepth = -4.0f;
 constexpr int kEffectOrder = 20;
@@ -123,9 +117,6 @@ constexpr int kEffectOrder = 20;
 constexpr int kSpaceMapEntry = 4;
 constexpr const char* kLandingClip = "SpinnerLand";
 
-MaterialPtr MakeMaterial(Color color, PatternKind pattern = PatternKind::None) {
-  return std::make_shared<engine::Material>(color, pattern);
-}
 
 // The materials every spinner shares.
 struct SpinnerLooks {
@@ -146,51 +137,46 @@ struct SpinnerLooks {
 std::shared_ptr<const SpinnerLooks> MakeLooks() {
   auto looks = std::make_shared<SpinnerLooks>();
   for (const LevelLook& level : kLevelLooks) {
-    looks->bodies.push_back(MakeMaterial(level.body, PatternKind::Stripes));
-    looks->caps.push_back(MakeMaterial(level.cap));
-    looks->spaceBodies.push_back(
-        MakeMaterial(engine::Lerp(level.body, kNight, kNightShare), PatternKind::Dots));
-    looks->spaceCaps.push_back(MakeMaterial(engine::Lerp(level.cap, kNight, kNightShare)));
+    looks->bodies.push_back(MakeMaterial(level.body, PatternKind::Stripes, theme::kSolid));
+    looks->caps.push_back(MakeMaterial(level.cap, PatternKind::None, theme::kSolid));
+    looks->spaceBodies.push_back(MakeMaterial(engine::Lerp(level.body, kNight, kNightShare),
+                                              PatternKind::Dots, theme::kSolid));
+    looks->spaceCaps.push_back(
+        MakeMaterial(engine::Lerp(level.cap, kNight, kNightShare), PatternKind::None, theme::kSolid));
   }
   looks->slat = MakeMaterial(kSlatColor);
   looks->spaceSlat = MakeMaterial(kSpaceSlatColor);
-  for (const Color& color : kCharacterColors) looks->characterMats.push_back(MakeMaterial(color));
+  for (const Color& color : kCharacterColors) {
+    looks->characterMats.push_back(MakeMaterial(color, PatternKind::None, theme::kSolid));
+  }
   for (const CharacterSkinLook& skin : CharacterSkinLooks()) {
-    looks->skins.push_back(MakeMaterial(skin.head, skin.pattern));
+    looks->skins.push_back(MakeMaterial(skin.head, skin.pattern, theme::kSolid));
     std::vector<MaterialPtr>& parts = looks->skinParts.emplace_back();
-    for (const SkinPart& part : skin.parts) parts.push_back(MakeMaterial(part.color));
+    for (const SkinPart& part : skin.parts) {
+      parts.push_back(MakeMaterial(part.color, PatternKind::None, theme::kSolid));
+    }
   }
   looks->eye = MakeMaterial(kEyeColor);
-  looks->badge = MakeMaterial(kBadgeColor);
+  looks->badge = MakeMaterial(kBadgeColor, PatternKind::None, theme::kSoftSolid);
   return looks;
 }
 
-engine::ShapeRenderer& AddShape(SceneObject& parent, const std::string& name, ShapeKind shape,
-                                Vec2 size, Vec3 place, MaterialPtr material) {
-  SceneObject& part = parent.AddChild(name);
-  part.transform().SetLocalPosition(place);
-  auto& renderer = part.AddComponent<engine::ShapeRenderer>();
-  renderer.SetShape(shape);
-  renderer.SetSize(size);
-  renderer.SetSharedMaterial(std::move(material));
-  return renderer;
-}
 
 SceneObject& BuildLevelModel(SceneObject& model, int level, const LevelLook& look, MaterialPtr body,
                              MaterialPtr cap, const MaterialPtr& slat) {
   SceneObject& rotor = model.AddChild("Level " + std::to_string(level));
-  AddShape(rotor, "Drum", look.drum, kDrumSize, {}, std::move(body)).SetCornerRadius(0.2f);
+  MakeShape(rotor, "Drum", {}, look.drum, kDrumSize, body, 0.2f);
   for (int i = 0; i < look.slats; ++i) {
     const float angle =
         2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(look.slats);
     Vec3 place{0.0f, kSlatRadius * std::cos(angle), kSlatRadius * std::sin(angle)};
-    AddShape(rotor, "Slat", ShapeKind::RoundedBox, {kDrumSize.x * 0.9f, kSlatHeight}, place, slat)
-        .SetCornerRadius(0.04f);
+    MakeShape(rotor, "Slat", place, ShapeKind::RoundedBox, {kDrumSize.x * 0.9f, kSlatHeight}, slat,
+              0.04f);
   }
   // The caps sit on the axle, in front of the slats.
   const float capX = kDrumSize.x * 0.5f;
-  AddShape(rotor, "CapLeft", ShapeKind::Circle, {kCapSize, kCapSize}, {-capX, 0.0f, -0.3f}, cap);
-  AddShape(rotor, "CapRight", ShapeKind::Circle, {kCapSize, kCapSize}, {capX, 0.0f, -0.3f}, cap);
+  MakeShape(rotor, "CapLeft", {-capX, 0.0f, -0.3f}, ShapeKind::Circle, {kCapSize, kCapSize}, cap);
+  MakeShape(rotor, "CapRight", {capX, 0.0f, -0.3f}, ShapeKind::Circle, {kCapSize, kCapSize}, cap);
   rotor.SetActive(false);
   return rotor;
 }
@@ -210,11 +196,11 @@ std::vector<engine::Ref<SceneObject>> BuildLevelModels(SceneObject& model, bool 
 void BuildSkin(SceneObject& character, std::size_t id, const SpinnerLooks& looks) {
   SceneObject& skin = character.AddChild("Skin " + std::to_string(id));
   // The head comes first: it is the renderer that takes the level's material.
-  AddShape(skin, "Head", ShapeKind::Circle, {kHeadSize, kHeadSize}, kHeadPlace, looks.skins[id]);
+  MakeShape(skin, "Head", kHeadPlace, ShapeKind::Circle, {kHeadSize, kHeadSize}, looks.skins[id]);
   for (float side : {-1.0f, 1.0f}) {
     Vec3 eye = kHeadPlace + Vec3{side * kEyeOffset.x * kHeadSize, kEyeOffset.y * kHeadSize, -0.05f};
-    AddShape(skin, "Eye", ShapeKind::Circle, {kEyeSize * kHeadSize, kEyeSize * kHeadSize}, eye,
-             looks.eye);
+    MakeShape(skin, "Eye", eye, ShapeKind::Circle, {kEyeSize * kHeadSize, kEyeSize * kHeadSize},
+              looks.eye);
   }
   // The headwear stands in front of the head, each part a little nearer than the one before.
   const auto& parts = CharacterSkinLooks()[id].parts;
@@ -222,7 +208,7 @@ void BuildSkin(SceneObject& character, std::size_t id, const SpinnerLooks& looks
     const SkinPart& part = parts[i];
     Vec3 place = kHeadPlace + Vec3{part.offset.x * kHeadSize, part.offset.y * kHeadSize,
                                    -0.06f - 0.01f * static_cast<float>(i)};
-    AddShape(skin, "Headwear", part.shape, part.size * kHeadSize, place, looks.skinParts[id][i]);
+    MakeShape(skin, "Headwear", place, part.shape, part.size * kHeadSize, looks.skinParts[id][i]);
   }
   skin.SetActive(false);
 }
@@ -232,14 +218,14 @@ engine::Template SpeedIconTemplate() {
     auto& arrow = root.AddComponent<engine::ShapeRenderer>();
     arrow.SetShape(ShapeKind::Triangle);
     arrow.SetSize(kSpeedIconSize);
-    arrow.SetSharedMaterial(MakeMaterial(kSpeedIconColor));
+    arrow.SetSharedMaterial(MakeMaterial(theme::kSpeedIcon, PatternKind::None, theme::kSolid));
     arrow.SetSortingOrder(kEffectOrder);
   });
 }
 
 void BuildLevelLabel(SceneObject& root, game::Spinner& spinner, const SpinnerLooks& looks) {
-  AddShape(root, "LevelBadge", ShapeKind::Capsule, kBadgeSize,
-           kLabelPlace + Vec3{0.0f, 0.0f, 0.02f}, looks.badge);
+  MakeShape(root, "LevelBadge", kLabelPlace + Vec3{0.0f, 0.0f, 0.02f}, ShapeKind::Capsule,
+            kBadgeSize, looks.badge);
   SceneObject& label = root.AddChild("LevelText");
   label.transform().SetLocalPosition(kLabelPlace);
   auto& text = label.AddComponent<engine::TextLabel>("Lvl 1");
@@ -273,17 +259,22 @@ engine::Template SpinnerTemplate(std::shared_ptr<const SpinnerLooks> looks) {
 
 engine::Template MergeEffectTemplate() {
   return engine::Template("MergeEffect", [](SceneObject& root) {
-    auto& flash = AddShape(root, "Flash", ShapeKind::Circle, {kFlashSize, kFlashSize},
-                           {0.0f, 0.0f, kEffectDepth}, MakeMaterial(kFlashColor));
-    flash.SetSortingOrder(kEffectOrder);
+    MakeShape(root, "Flash", {0.0f, 0.0f, kEffectDepth}, ShapeKind::Circle,
+              {kFlashSize, kFlashSize}, MakeMaterial(theme::kFlash))
+        .GetComponent<engine::ShapeRenderer>()
+        ->SetSortingOrder(kEffectOrder);
     for (int i = 0; i < kSparkCount; ++i) {
       const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kSparkCount;
       Vec3 place{kSparkRing * std::cos(angle), kSparkRing * std::sin(angle), kEffectDepth};
-      const Color& color = kSparkColors[static_cast<std::size_t>(i) % kSparkColors.size()];
-      AddShape(root, "Spark", ShapeKind::Circle, {kSparkSize, kSparkSize}, place,
-               MakeMaterial(color))
-          .SetSortingOrder(kEffectOrder + 1);
+      const Color& color = theme::kSparks[static_cast<std::size_t>(i) % theme::kSparks.size()];
+      MakeShape(root, "Spark", place, ShapeKind::Circle, {kSparkSize, kSparkSize},
+                MakeMaterial(color, PatternKind::None, theme::kLit))
+          .GetComponent<engine::ShapeRenderer>()
+          ->SetSortingOrder(kEffectOrder + 1);
     }
+    // The burst grows out of the merge and flings its sparks apart.
+    root.transform().SetLocalScale(Vec3::One() * kBurstStartScale);
+    engine::Scale(root, Vec3::One() * kBurstEndScale, kBurstSeconds);
   });
 }
 
@@ -295,14 +286,15 @@ void BuildSlot(SceneObject& area, int index, const engine::Template& spinner,
   slot.transform().SetLocalPosition({kColumnX[column], kRowY[row], kRowZ[row]});
   auto& place = slot.AddComponent<game::SpinnerPlace>();
   place.spinnerPrefab = spinner;
-  const Vec3 plate{0.0f, 0.0f, kPlateDepth};
-  auto& basic = AddShape(slot, "BasicPlace", ShapeKind::RoundedBox, kPlateSize, plate,
-                         MakeMaterial(kPlateColor, PatternKind::Stripes));
-  auto& special = AddShape(slot, "AdvPlace", ShapeKind::RoundedBox, kPlateSize, plate,
-                           MakeMaterial(kSpacePlateColor, PatternKind::Dots));
-  special.object().SetActive(false);
-  place.basicPlace = &basic.object();
-  place.advPlace = &special.object();
+  const Vec3 plate = kPlatePlace;
+  SceneObject& basic = MakeShape(slot, "BasicPlace", plate, ShapeKind::RoundedBox, kPlateSize,
+                                 MakeMaterial(theme::kPad, PatternKind::None, theme::kTile), 0.2f);
+  SceneObject& special =
+      MakeShape(slot, "AdvPlace", plate, ShapeKind::RoundedBox, kPlateSize,
+                MakePatterned(theme::kSpacePad, PatternKind::Dots, theme::kStars, 0.3f, theme::kTile),
+                0.2f);
+  place.basicPlace = &basic;
+  place.advPlace = &Hidden(special);
   controller.spinnerPlaces.push_back(&place);
 }
 

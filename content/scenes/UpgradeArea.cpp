@@ -14,8 +14,6 @@ using engine::Color;
 using engine::Vec2;
 using game::UpgradeType;
 
-constexpr Vec2 kBottom{0.5f, 0.0f};
-constexpr Vec2 kCentre{0.5f, 0.5f};
 // One row just above the bottom menu; the spinner and merge hint arrows point at the first two.
 constexpr float kRowHeight = 430.0f;
 constexpr Vec2 kButtonSize{250.0f, 170.0f};
@@ -24,7 +22,6 @@ constexpr Place kNamePlace{kCentre, {0.0f, 38.0f}, {226.0f, 64.0f}};
 constexpr Place kPricePlace{kCentre, {0.0f, -36.0f}, {226.0f, 70.0f}};
 constexpr float kNameSize = 34.0f;
 constexpr float kPriceSize = 46.0f;
-constexpr Color kInk{0.18f, 0.12f, 0.22f, 1.0f};
 
 struct UpgradeButton {
   UpgradeType type;
@@ -34,10 +31,10 @@ struct UpgradeButton {
 };
 
 constexpr std::array<UpgradeButton, 4> kButtons{{
-    {UpgradeType::AddSpinner, "AddSpinnerButton", -405.0f, {1.0f, 0.62f, 0.74f, 1.0f}},
-    {UpgradeType::MergeSpinner, "MergeSpinnerButton", -135.0f, {0.7f, 0.6f, 0.95f, 1.0f}},
-    {UpgradeType::AddCapacity, "AddCapacityButton", 135.0f, {0.5f, 0.78f, 1.0f, 1.0f}},
-    {UpgradeType::Income, "IncomeButton", 405.0f, {0.52f, 0.88f, 0.66f, 1.0f}},
+    {UpgradeType::AddSpinner, "AddSpinnerButton", -405.0f, theme::kPink},
+    {UpgradeType::MergeSpinner, "MergeSpinnerButton", -135.0f, theme::kGrape},
+    {UpgradeType::AddCapacity, "AddCapacityButton", 135.0f, theme::kSky},
+    {UpgradeType::Income, "IncomeButton", 405.0f, theme::kMint},
 }};
 
 void BuildUpgradeButton(engine::SceneObject& canvas, const UpgradeButton& layout) {
@@ -55,7 +52,7 @@ void BuildUpgradeButton(engine::SceneObject& canvas, const UpgradeButton& layout
     place->SetSizeDelta(kNamePlace.size);
   }
   view.upgradeName = name;
-  engine::Text& price = MakeLabel(face, "Price", kPricePlace, "", kPriceSize, kInk);
+  engine::Text& price = MakeLabel(face, "Price", kPricePlace, "", kPriceSize, theme::kInk);
   price.SetBold(true);
   view.currencyText = &price;
   engine::Ref<game::UpgradeObject> clicked(view);

@@ -114,6 +114,7 @@ void Recolor(DrawCommand& command, Color color) {
   if (auto* shape = std::get_if<ShapeCommand>(&command)) {
     shape->color = color;
     shape->pattern = PatternKind::None;
+    shape->shading = {};
   } else if (auto* text = std::get_if<TextCommand>(&command)) {
     for (TextRun& run : text->runs) run.color = {color.r, color.g, color.b, color.a * run.color.a};
   }
@@ -195,6 +196,7 @@ ShapeCommand CanvasDrawer::ImageShape(const Image& image, const Placement& place
   shape.color = image.drawColor();
   if (IsDisabledButtonGraphic(image)) shape.color = Greyed(shape.color);
   shape.fill = FillOf(image);
+  shape.shading = image.shading().Scaled(placement.scale);
   return shape;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Material.h"
+#include "engine/render/Shading.h"
 #include "engine/render/ShapeKind.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/RichText.h"
@@ -44,6 +45,8 @@ struct ShapeCommand {
   float patternScale = 0.0f;
   Vec2 textureOffset;
   ShapeFill fill;
+  // In pixels.
+  Shading shading;
 };
 
 struct TextCommand {

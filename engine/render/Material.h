@@ -4,6 +4,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/render/Shading.h"
 
 namespace engine {
 
@@ -32,6 +33,9 @@ class Material {
   void SetPatternScale(float worldUnits) { patternScale_ = worldUnits; }
   Vec2 textureOffset() const { return textureOffset_; }
   void SetTextureOffset(Vec2 offset) { textureOffset_ = offset; }
+  // The light on the surface; its lengths are in world units and grow with the object's scale.
+  const Shading& shading() const { return shading_; }
+  void SetShading(const Shading& shading) { shading_ = shading; }
 
  private:
   std::string name_;
@@ -41,6 +45,7 @@ class Material {
   Color patternColor_{0.0f, 0.0f, 0.0f, 0.18f};
   float patternScale_ = 0.5f;
   Vec2 textureOffset_;
+  Shading shading_;
 };
 
 }  // namespace engine

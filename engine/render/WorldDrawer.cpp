@@ -76,6 +76,7 @@ ShapeCommand WorldDrawer::ShapeFor(const ShapeRenderer& renderer) const {
   // The pattern is painted on the shape, so it grows and shrinks with it.
   shape.patternScale = material.patternScale() * 0.5f * (scaleX + scaleY) * pixelsPerUnit_;
   shape.textureOffset = material.textureOffset();
+  shape.shading = material.shading().Scaled(0.5f * (scaleX + scaleY) * pixelsPerUnit_);
   return shape;
 }
 

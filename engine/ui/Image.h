@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/Shading.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -35,6 +36,9 @@ class Image : public Graphic {
   // Keeps the sprite's own proportions inside the rectangle instead of stretching it.
   bool preserveAspect() const { return preserveAspect_; }
   void SetPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
+  // The light on the sprite; lengths in canvas pixels.
+  const Shading& shading() const { return shading_; }
+  void SetShading(const Shading& shading) { shading_ = shading; }
 
  private:
   std::string sprite_;
@@ -44,6 +48,7 @@ class Image : public Graphic {
   FillOrigin fillOrigin_ = FillOrigin::Left;
   bool fillClockwise_ = true;
   bool preserveAspect_ = false;
+  Shading shading_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/LocalizedText.h"
 
 #include "engine/Engine.h"
+#include "engine/render/TextLabel.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 
@@ -19,6 +20,8 @@ void LocalizedText::Refresh() {
   if (key_.empty()) return;
   if (Text* text = object().GetComponent<Text>()) {
     text->SetText(localization.GetString(table_, key_));
+  } else if (TextLabel* label = object().GetComponent<TextLabel>()) {
+    label->SetText(localization.GetString(table_, key_));
   }
 }
 

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// Keeps the text on its own object set to one entry of a string table, in the selected locale:
+// Keeps the text (an interface Text, else a world TextLabel) on its own object set to one entry of a string table, in the selected locale:
 // when it is shown and whenever the selection changes or the localization finishes starting.
 class LocalizedText : public Component {
  public:

@@ -35,6 +35,15 @@ double ReadStoredDouble(std::string_view key, double defaultValue) {
   return defaultValue;
 }
 
+double ReadStoredAmount(std::string_view key, double defaultValue) {
+  double value = ReadStoredDouble(key, defaultValue);
+  if (std::isfinite(value) && value >= 0.0) return value;
+  engine::GetLog().WarningOnce(
+      key, fmt::format("The stored amount {} is {}; using {}", key, engine::FormatG17(value),
+                       engine::FormatG17(defaultValue)));
+  return defaultValue;
+}
+
 StoredMaps ReadStoredMaps() {
   constexpr int kMapCount = GameController::kMapCount;
   engine::Store& store = engine::GetStore();

@@ -18,6 +18,9 @@ void WriteStoredDouble(std::string_view key, double value);
 // A missing key, or the text "-", yields `defaultValue`. So does a text that does not parse,
 // which the game never writes: the save is outside input, and the log says so once per key.
 double ReadStoredDouble(std::string_view key, double defaultValue);
+// A stored price, part value or income: one that is negative or not finite reads as
+// `defaultValue` too (logged once), so that no purchase pays the player and no sale charges them.
+double ReadStoredAmount(std::string_view key, double defaultValue);
 
 // "MapID" and "MaxMapID" as a scene uses them. The save is outside input: each is kept within
 // the twelve maps, and the current map at most the highest opened one.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/math/Saturating.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/NumberText.h"
@@ -120,7 +121,7 @@ double Fabric::GetCalcValueWithoutBoost() const {
 }
 
 void Fabric::RestoreStartValues() {
-  candyPartValue = ReadStoredDouble(MapKey("CandyPartValue"), static_cast<double>(0.1f));
+  candyPartValue = ReadStoredAmount(MapKey("CandyPartValue"), static_cast<double>(0.1f));
   cutTimerBase = engine::GetStore().GetFloat(MapKey("CutTimerBase"), 1.5f);
   if (const GameController* controller = GameController::instance.get()) {
     autoSellActive = controller->autoSellActive;
@@ -309,7 +310,7 @@ void Fabric::CreateCandyPart(engine::SceneObject& slot, CandyBase& candyBase) {
   double value = GetCandyPartValue(candyBase);
   if (windBoost) value = value * static_cast<double>(WindPartFactor());
   boxValue += value;
-  partCount += 1;
+  partCount = engine::AddSaturating(partCount, 1);
 
   engine::Vec3 at = slot.transform().localPosition();
   float advance = at.x - candyStart.x;
@@ -319,11 +320,16 @@ void Fabric::CreateCandyPart(engine::SceneObject& slot, CandyBase& candyBase) {
   slot.transform().SetLocalPosition({at.x - advance, at.y, at.z});
   candyStart = slot.transform().localPosition();
 
-  _cutTimer = cutTimerBase - (tapBoost ? cutTimerBase / 3.0f : 0.0f);
-  if (windBoost) _cutTimer = _cutTimer / static_cast<float>(WindBoostLevel() + 1);
-  if (_cutTimer < kMinCutTimer) _cutTimer = kMinCutTimer;
+  _cutTimer = std::max(BoostedCutPeriod(), kMinCutTimer);
 
   if (_pOneTimer < 0.0f) ShowPartValue(value);
+}
+
+float Fabric::BoostedCutPeriod() const {
+  float period = cutTimerBase - (tapBoost ? cutTimerBase / 3.0f : 0.0f);
+  // A level near the int limit would overflow the + 1.
+  if (windBoost) period = period / (static_cast<float>(WindBoostLevel()) + 1.0f);
+  return period;
 }
 
 float Fabric::WindPartFactor() const {

@@ -136,6 +136,9 @@ class Fabric : public engine::Component {
   void AddCandyObject(int type);
   // How long the front box takes to leave at a sale, from the cut period.
   static float GetBoxChangeDuration(float cutPeriod);
+  // The cut period with the tap boost (a third off) and the wind boost (divided by its level
+  // + 1) as they stand, without the cut's floor: the power bar shows this, the cut clamps it.
+  float BoostedCutPeriod() const;
 
  protected:
   void OnFirstFrame() override;

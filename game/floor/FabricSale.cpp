@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/math/Saturating.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/NumberText.h"
@@ -200,7 +201,7 @@ void Fabric::RecycleFrontBox(const SellBoxSteps& steps) {
   engine::Ref<engine::SceneObject> front = boxes.front();
   boxes.erase(boxes.begin());
   boxes.push_back(front);
-  boxCountTemp += 1;
+  boxCountTemp = engine::AddSaturating(boxCountTemp, 1);
   if (engine::SceneObject* box = front.get()) {
     box->transform().SetPosition(steps.lastBoxPos);
     DrawBoxType(*box);
@@ -242,7 +243,7 @@ void Fabric::SetBoxNumbers() {
   for (const auto& queued : boxes) {
     engine::SceneObject* box = queued.get();
     if (box == nullptr) continue;
-    boxCountTemp += 1;
+    boxCountTemp = engine::AddSaturating(boxCountTemp, 1);
     if (auto* label = box->GetComponentInChildren<engine::TextLabel>(true)) {
       label->SetText(fmt::format("#{}", boxCountTemp));
     }
@@ -252,14 +253,14 @@ void Fabric::SetBoxNumbers() {
 void Fabric::CountFullBox() {
   if (StatManager* stats = StatManager::instance.get()) stats->UpdateStat(StatType::FULLBOX, 1);
   engine::Store& store = engine::GetStore();
-  int n = store.GetInt("SellFullBoxCount", 0) + 1;
+  int n = engine::AddSaturating(store.GetInt("SellFullBoxCount", 0), 1);
   store.SetInt("SellFullBoxCount", n);
   CheckChallenge(n, BoxChallenges::FullBoxChallengeCounts, BoxChallenges::FullBoxChallengeIds,
                  true);
 }
 
 void Fabric::CountSale() {
-  boxCount += 1;
+  boxCount = engine::AddSaturating(boxCount, 1);
   engine::GetStore().SetInt("SellBoxCount", boxCount);
   CheckChallenge(boxCount, BoxChallenges::BoxChallengeCounts, BoxChallenges::BoxChallengeIds,
                  false);

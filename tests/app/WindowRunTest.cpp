@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
@@ -34,6 +35,8 @@ std::string ReadAll(const std::filesystem::path& file) {
 // How many different colours the picture holds, and of how many pixels; zero pixels when the
 // file is no picture.
 struct PictureSummary {
+  int width = 0;
+  int height = 0;
   int pixels = 0;
   std::size_t colours = 0;
 };
@@ -49,7 +52,7 @@ PictureSummary Summarize(const std::filesystem::path& file) {
     colours.insert(data[3 * i] << 16 | data[3 * i + 1] << 8 | data[3 * i + 2]);
   }
   stbi_image_free(data);
-  return {width * height, colours.size()};
+  return {width, height, width * height, colours.size()};
 }
 
 TEST(WindowRun, CapturesThePlayedScreenToAPngAndSaves) {
@@ -65,6 +68,39 @@ TEST(WindowRun, CapturesThePlayedScreenToAPngAndSaves) {
   auto save = testing_support::ReadSaveFile(data / "save.sqlite");
   ASSERT_TRUE(save.has_value());
   EXPECT_EQ(save->at("SessionNumber").text, "1");
+}
+
+// The offscreen display is small; a picture is still taken at the game's own size.
+TEST(WindowRun, CapturesAtTheWindowSizeWhateverTheDisplay) {
+  struct Case {
+    std::vector<std::string> sizeArguments;
+    int width;
+    int height;
+  };
+  const Case cases[] = {{{}, 450, 975}, {{"--window-size", "300x650"}, 300, 650}};
+  for (const Case& c : cases) {
+    TempFolder data;
+    std::filesystem::path shot = data / "out.png";
+    std::vector<std::string> arguments{"--data-dir", data.path().string(), "--capture",
+                                       shot.string()};
+    arguments.insert(arguments.end(), c.sizeArguments.begin(), c.sizeArguments.end());
+    int exitCode = ChildProcess::Run(CF_BINARY, arguments, OffscreenEnvironment(), data / "run.out");
+    ASSERT_EQ(exitCode, 0) << ReadAll(data / "run.out");
+    PictureSummary picture = Summarize(shot);
+    EXPECT_EQ(picture.width, c.width);
+    EXPECT_EQ(picture.height, c.height);
+  }
+}
+
+TEST(WindowRun, RefusesAWindowSizeItCannotRead) {
+  for (const char* size : {"450", "450x", "x975", "10x975", "450x975x2", "wide"}) {
+    TempFolder data;
+    int exitCode = ChildProcess::Run(
+        CF_BINARY, {"--data-dir", data.path().string(), "--seconds", "0", "--window-size", size},
+        OffscreenEnvironment(), data / "run.out");
+    EXPECT_EQ(exitCode, 2) << size;
+    EXPECT_NE(ReadAll(data / "run.out").find("--window-size"), std::string::npos) << size;
+  }
 }
 
 TEST(WindowRun, WithoutADisplayNamesTheHeadlessRunAndTouchesNothing) {

@@ -20,53 +20,21 @@
 #include "game/floor/Spinner.h"
 #include "game/floor/SpinnerPlace.h"
 #include "tests/support/ScriptedAds.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/world/GameWorld.h"
 
 namespace {
 
 using game::UpgradeType;
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr double kFirstStartGift = static_cast<double>(0.65f);
 
-// The real game scene on a phone-shaped screen, played through its buttons.
-class GameSceneWorld {
+// The real game scene of a fresh install, played through its buttons.
+class GameSceneWorld : public testing_support::GameWorld {
  public:
-  GameSceneWorld() {
-    engine::Services services;
-    services.localization = std::make_unique<engine::Localization>(content::LoadLocales());
-    auto scripted = std::make_unique<ScriptedAds>();
-    // Interstitials and videos end on the next frame, as a player would skip them.
-    scripted->finishOnUpdate = true;
-    services.ads = std::move(scripted);
-    test.emplace(std::move(services));
-    content::RegisterScenes(test->engine().scenes());
-    test->engine().scenes().LoadNow(content::kGameSceneIndex);
-  }
-
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) {
-      engine::GetInput().BeginFrame();
-      test->engine().Step(kFrame);
-    }
-  }
-
-  // Plays on until `done` holds; false when `seconds` pass first.
-  bool PlayUntil(const std::function<bool()>& done, double seconds) {
-    for (int frame = 0; frame < static_cast<int>(seconds / kFrame); ++frame) {
-      if (done()) return true;
-      Step();
-    }
-    return done();
-  }
-
-  void Reload() {
-    test->engine().scenes().Load(content::kGameSceneIndex);
-    Step(2);  // the load ends the first frame, the new scene's first frame follows
-  }
+  GameSceneWorld() : GameWorld(Options()) {}
 
   game::UpgradeObject& Button(UpgradeType type) {
-    for (engine::SceneObject* object : Scene().FindAllByTag(game::UpgradeObject::kTag)) {
+    for (engine::SceneObject* object : scene().FindAllByTag(game::UpgradeObject::kTag)) {
       auto* view = object->GetComponent<game::UpgradeObject>();
       if (view != nullptr && view->type == type) return *view;
     }
@@ -74,36 +42,19 @@ class GameSceneWorld {
   }
 
   bool Pressable(UpgradeType type) { return Button(type).upgradeButton->IsClickable(); }
+  void Click(UpgradeType type) { GameWorld::Click(*Button(type).upgradeButton); }
 
-  // A press and a release on the button's centre.
-  void Click(UpgradeType type) {
-    engine::SceneObject& face = Button(type).upgradeButton->object();
-    const engine::Vec2 centre = engine::RectTransform::CanvasRectOf(face)->center();
-    const engine::Vec2 screen = engine::Canvas::RootOf(face)->CanvasToScreen(centre);
-    engine::Input& input = engine::GetInput();
-    input.BeginFrame();
-    input.SetPointerPosition(screen);
-    input.PressMouseButton(0);
-    test->engine().Step(kFrame);
-    input.BeginFrame();
-    input.ReleaseMouseButton(0);
-    test->engine().Step(kFrame);
+  game::GameController& Controller() { return controller(); }
+  game::Fabric& Line() { return fabric(); }
+  double Balance() { return currency().count; }
+
+ private:
+  static testing_support::WorldOptions Options() {
+    testing_support::WorldOptions options;
+    options.gameScene = true;
+    options.firstStart = true;
+    return options;
   }
-
-  engine::Scene& Scene() { return *test->engine().scenes().active(); }
-  game::GameController& Controller() { return *game::GameController::instance; }
-  game::Fabric& Line() { return *Controller().fabric; }
-  double Balance() { return game::CurrencyManager::instance->count; }
-  std::vector<int> Levels() {
-    std::vector<int> levels;
-    for (const auto& slot : Controller().spinnerPlaces) {
-      const game::Spinner* unit = slot->GetSpinner();
-      levels.push_back(slot->IsFilled() && unit != nullptr ? unit->level : 0);
-    }
-    return levels;
-  }
-
-  std::optional<testing_support::TestEngine> test;
 };
 
 TEST(FreshStart, TheFirstLoopPlaysThroughAndComesBackAfterAReload) {

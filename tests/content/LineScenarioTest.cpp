@@ -13,42 +13,30 @@
 #include "game/core/StoredValues.h"
 #include "game/floor/Fabric.h"
 #include "tests/support/ScriptedAds.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/world/GameWorld.h"
 
 namespace {
 
 using game::BoxType;
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFrame = testing_support::GameWorld::kFrame;
 constexpr double kPlaySeconds = 120.0;
 
 // The real game scene of a later start: the store already says the first start is over.
-class LaterStartWorld {
+class LaterStartWorld : public testing_support::GameWorld {
  public:
-  LaterStartWorld() {
-    engine::Services services;
-    services.localization = std::make_unique<engine::Localization>(content::LoadLocales());
-    auto scripted = std::make_unique<ScriptedAds>();
-    scripted->finishOnUpdate = true;
-    services.ads = std::move(scripted);
-    auto store = std::make_unique<engine::Store>();
-    store->SetInt("IsFirstStart", 0);
-    services.store = std::move(store);
-    test.emplace(std::move(services));
-    content::RegisterScenes(test->engine().scenes());
-    test->engine().scenes().LoadNow(content::kGameSceneIndex);
+  LaterStartWorld() : GameWorld(Options()) {}
+
+  game::Fabric& Line() { return fabric(); }
+  double Balance() { return currency().count; }
+  int Sold() { return store().GetInt("SellBoxCount", 0); }
+
+ private:
+  static testing_support::WorldOptions Options() {
+    testing_support::WorldOptions options;
+    options.gameScene = true;
+    return options;
   }
-
-  void Step() {
-    engine::GetInput().BeginFrame();
-    test->engine().Step(kFrame);
-  }
-
-  game::Fabric& Line() { return *game::GameController::instance->fabric; }
-  double Balance() { return game::CurrencyManager::instance->count; }
-  int Sold() { return engine::GetStore().GetInt("SellBoxCount", 0); }
-
-  std::optional<testing_support::TestEngine> test;
 };
 
 // What a full box of the starting line holds: ten parts of the first candy, added one by one.

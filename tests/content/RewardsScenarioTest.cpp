@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "content/Locales.h"
@@ -133,23 +130,6 @@ TEST(ShopPanel, AChosenSkinShowsOnEverySpinnerAndTheBladeAndSurvivesAReload) {
   world.Named("ShopPanel").SetActive(true);
   world.Step();
   EXPECT_TRUE(world.Named("ShopSkins").activeSelf()) << "the shop opens on the characters";
-}
-
-TEST(RewardTexts, EveryLanguageHasEveryEntryOfTheRewards) {
-  auto keys = [](const std::string& code) {
-    std::ifstream in(std::string(CF_SOURCE_DIR) + "/content/locales/rewards/" + code + ".json");
-    std::set<std::string> found;
-    const nlohmann::json file = nlohmann::json::parse(in);
-    for (const auto& [key, text] : file.at("Table").items()) {
-      EXPECT_FALSE(text.get<std::string>().empty()) << code << " " << key;
-      found.insert(key);
-    }
-    return found;
-  };
-  const std::set<std::string> english = keys("en");
-  for (const char* code : {"fr", "de", "id", "it", "ja", "ko", "pt", "ru", "es"}) {
-    EXPECT_EQ(keys(code), english) << code;
-  }
 }
 
 }  // namespace

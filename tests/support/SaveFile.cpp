@@ -34,6 +34,13 @@ std::optional<std::map<std::string, SavedEntry>> ReadSaveFile(const std::filesys
   if (!std::filesystem::exists(file)) return std::nullopt;
   Database db(file);
   sqlite3_stmt* statement = nullptr;
+  // A game killed while it made the file leaves a database without the table yet: no entries.
+  sqlite3_prepare_v2(db.get(),
+                     "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'entries'", -1,
+                     &statement, nullptr);
+  bool hasTable = sqlite3_step(statement) == SQLITE_ROW;
+  sqlite3_finalize(statement);
+  if (!hasTable) return std::map<std::string, SavedEntry>{};
   if (sqlite3_prepare_v2(db.get(), "SELECT key, kind, value FROM entries", -1, &statement,
                          nullptr) != SQLITE_OK) {
     throw std::runtime_error(sqlite3_errmsg(db.get()));

@@ -14,7 +14,8 @@ struct SavedEntry {
   std::string text;  // the value as SQLite renders it as text
 };
 
-// Reads every entry of a save file; std::nullopt when the file does not exist.
+// Reads every entry of a save file; std::nullopt when the file does not exist, none when it
+// holds no table yet.
 std::optional<std::map<std::string, SavedEntry>> ReadSaveFile(const std::filesystem::path& file);
 // Writes (or replaces) entries of a save file, as a save made by an earlier run would hold
 // them; `kind` is "int", "float" or "string".

@@ -162,15 +162,17 @@ void GameController::OnFirstFrame() {
   RestoreLineValues();
   SetFloorMaterial();
   ReadCandyLevelsOfMaps();
-  // The auto-tap at start comes here once the auto-tap offer exists.
-  ApplyChosenSkins();
+  SetAutoTap(true);
+  SetNextSpinnerCharSkinToUnlock();
+  SetSpinnerCharSkin();
+  SetBladeSkin();
   SetCombineUpgradeAmount();
   if (baseConfig.combineUpgrade) {
     Show(upgradesButton, false);
     Show(candiesButton, false);
     Show(combineUpgradeButton, true);
   }
-  // With hourly tasks switched on and the new-task hint not yet shown, the hint starts here.
+  if (baseConfig.hourlyTasks && store.GetInt("NewTaskWarning", 0) == 0) StartRoutine(NewTaskShow());
 }
 
 void GameController::SendLevelEvents() {
@@ -209,12 +211,13 @@ void GameController::SetFirstRunDefaults() {
   Show(spinnerArrow, true);
   UpgradeManager::RefreshEveryting();
   if (baseConfig.betterOnboard) HideRevealedButtons();
-  // The first-start auto-sell offer timer starts here, and the first candy slot's keys are
-  // stored, once the candy slots and the auto-sell offer exist.
+  StartRoutine(AutoSellOpen(static_cast<float>(adConfig.autoSellFirstSessionShowBasic),
+                            static_cast<float>(adConfig.autoSellFirstSessionShowFree)));
+  StoreFirstCandySlot();
 }
 
 void GameController::ContinueLaterStart() {
-  // The later-start auto-sell step runs here once the auto-sell offer exists.
+  ContinueAutoSell();
   // On a later start the line runs from the first frame, without waiting for a first spinner.
   Fabric* line = fabric.get();
   if (line != nullptr && !line->started) line->started = true;
@@ -273,7 +276,7 @@ double GameController::FindMaxIncomeMap() const {
   constexpr int kLastCountedMap = 10;
   double best = 0.0;
   for (int map = 1; map <= kLastCountedMap; ++map) {
-    double income = ReadStoredDouble(StrWithMapID("IncomeValue", map), 0.0);
+    double income = ReadStoredAmount(StrWithMapID("IncomeValue", map), 0.0);
     if (income > best) best = income;
   }
   return best;

@@ -193,8 +193,16 @@ class GameController : public engine::Component {
   void RebuildCapacity();
   void RestoreSpinners();
   void RestoreLineValues();
+  // With the shop switched on: the skin states, once per installation.
   void SeedSkinStates();
-  void ApplyChosenSkins();
+
+  // Start steps of features still to come (GameControllerPendingSteps.cpp): each does nothing
+  // yet and says what its feature will do there.
+  engine::Routine AutoSellOpen(float basicDelay, float freeDelay);
+  void StoreFirstCandySlot();
+  void ContinueAutoSell();
+  void SetAutoTap(bool atStart);
+  engine::Routine NewTaskShow();
 
   // Spinner economy steps.
   SpinnerPlace* FirstFreePlace() const;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/Engine.h"
+#include "engine/math/Saturating.h"
 #include "engine/tween/Tweens.h"
 #include "game/UI/IconPanel.h"
 #include "game/UI/StatManager.h"
@@ -96,10 +97,7 @@ void GameController::UpdatePowerBar() {
   Fabric* line = fabric.get();
   engine::Image* bar = powerBar.get();
   if (line == nullptr || bar == nullptr) return;
-  float period = line->cutTimerBase;
-  if (line->tapBoost) period = period - period / 3.0f;
-  if (windBoost) period = period / static_cast<float>(instance->windBoostLevel + 1);
-  float target = line->fullWarn ? 0.0f : 0.5f - period / 3.0f;
+  float target = line->fullWarn ? 0.0f : 0.5f - line->BoostedCutPeriod() / 3.0f;
   float step = kPowerBarSpeed * engine::GetTime().deltaTime;
   auto move = [&](float by) {
     float fill = bar->fillAmount();
@@ -115,7 +113,7 @@ void GameController::UpdatePowerBar() {
 }
 
 void GameController::RegisterTap() {
-  ++tapCount;
+  tapCount = engine::AddSaturating(tapCount, 1);
   tapTimer = std::min(tapTimer + kTapFill, kTapMeterMax);
   if (!IconPanel::VibrationMuted()) PlayTapHaptic();
 }

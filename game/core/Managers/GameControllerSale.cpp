@@ -53,13 +53,15 @@ void GameController::SellBox(engine::Ref<engine::Button> button) {
   engine::Scene& scene = object().scene();
   if (IsPlatBoxPopupOpen(scene)) return;
   engine::GetAds().NotifyRewardedButtonShown("PlatinumBox");
+  // Locked before the popup opens: the popup's sale unlocks it again.
+  SetInteractable(button, false);
   if (platBoxPrefab) {
     engine::SceneObject& popup = platBoxPrefab.Instantiate(scene, scene.FindByTag("MainCanvas"));
     if (auto* offer = popup.GetComponentInChildren<PlatinumBoxItem>(true)) {
+      offer->sellButton = button;
       offer->Init(line->boxValue, false);
     }
   }
-  SetInteractable(button, false);
 }
 
 void GameController::SellBoxDirectly(engine::Ref<engine::Button> button) {

@@ -34,12 +34,6 @@ void GameController::SeedSkinStates() {
   store.SetInt("SkinStateSetted", 1);
 }
 
-void GameController::ApplyChosenSkins() {
-  SetNextSpinnerCharSkinToUnlock();
-  SetSpinnerCharSkin();
-  SetBladeSkin();
-}
-
 void GameController::SetNextSpinnerCharSkinToUnlock() {
   const engine::Store& store = engine::GetStore();
   spinCharSkinIDNextToUnlock = -1;

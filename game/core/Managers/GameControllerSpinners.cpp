@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/Engine.h"
+#include "engine/math/Saturating.h"
 #include "engine/tween/Tweens.h"
 #include "game/UI/IconPanel.h"
 #include "game/UI/StatManager.h"
@@ -27,9 +28,9 @@ namespace game {
 
 namespace {
 
-// Saving clears the counts of levels 0 to 19; the restore reads 20 down to 0.
-constexpr int kSavedLevelCount = 20;
-constexpr int kRestoredTopLevel = 20;
+// The stored counts per level run from 0 to 20: the restore reads them all (from the top) and
+// the save clears them all, so a count the save no longer writes cannot come back at each start.
+constexpr int kStoredTopLevel = 20;
 
 // One capacity buy adds 4 parts; with `increaseCapacityUpgrade` 5 up to level 8, then 10.
 constexpr int kCapacityStep = 4;
@@ -61,7 +62,7 @@ void GameController::RebuildCapacity() {
 void GameController::RestoreSpinners() {
   // The stored line values already hold every lever, so the restore pulls none.
   const engine::Store& store = engine::GetStore();
-  for (int stored = kRestoredTopLevel; stored >= 0; --stored) {
+  for (int stored = kStoredTopLevel; stored >= 0; --stored) {
     const int count = store.GetInt(SpinnerKey(stored), 0);
     const int level = std::clamp(stored, 1, Spinner::kMaxLevel);
     for (int i = 0; i < count; ++i) {
@@ -157,7 +158,7 @@ bool GameController::AddSpinner(int addLevel) {
     line->started = true;
     Show(spinnerArrow, false);
   }
-  if (firstStart == 1) ++firstAdd;
+  if (firstStart == 1) firstAdd = engine::AddSaturating(firstAdd, 1);
   SpinnerPlace* place = FirstFreePlace();
   if (place == nullptr) return false;
   if (line != nullptr) Pull(*line, kAddLever, IsEasyMap());
@@ -293,14 +294,14 @@ void GameController::BuyIncome() {
 
 void GameController::SaveSpinners() {
   engine::Store& store = engine::GetStore();
-  for (int level = 0; level < kSavedLevelCount; ++level) store.SetInt(SpinnerKey(level), 0);
+  for (int level = 0; level <= kStoredTopLevel; ++level) store.SetInt(SpinnerKey(level), 0);
   for (const auto& slot : spinnerPlaces) {
     const SpinnerPlace* place = slot.get();
     if (place == nullptr || !place->_filled) continue;
     const Spinner* unit = place->GetSpinner();
     if (unit == nullptr || !unit->mergable) continue;
     const std::string key = SpinnerKey(unit->level);
-    store.SetInt(key, store.GetInt(key, 0) + 1);
+    store.SetInt(key, engine::AddSaturating(store.GetInt(key, 0), 1));
   }
   if (const Fabric* line = fabric.get()) {
     WriteStoredDouble(StrWithMap("CandyPartValue"), line->candyPartValue);

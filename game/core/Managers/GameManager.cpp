@@ -2,9 +2,8 @@
 
 #include "game/core/Managers/GameController.h"
 
-#include <limits>
-
 #include "engine/Engine.h"
+#include "engine/math/Saturating.h"
 #include "game/core/Managers/CurrencyManager.h"
 #include "game/core/Managers/SingleInstance.h"
 
@@ -30,11 +29,8 @@ void GameManager::CountPlayTime(float deltaTime) {
   elapsedTimeTimer -= deltaTime;
   if (elapsedTimeTimer >= 0.0f) return;
   // The store is outside input: a count near the int limit stops there instead of wrapping.
-  const int elapsed = ElapsedTimeFromStart();
-  const int next = elapsed > std::numeric_limits<int>::max() - kElapsedTimeStep
-                       ? std::numeric_limits<int>::max()
-                       : elapsed + kElapsedTimeStep;
-  engine::GetStore().SetInt(kElapsedTimeKey, next);
+  engine::GetStore().SetInt(kElapsedTimeKey,
+                            engine::AddSaturating(ElapsedTimeFromStart(), kElapsedTimeStep));
   // Set, not added: a long frame counts as one step.
   elapsedTimeTimer = kElapsedTimeStepSeconds;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/math/Saturating.h"
 #include "game/UI/UIManager.h"
 #include "game/core/Managers/CurrencyManager.h"
 #include "game/core/Managers/GameController.h"
@@ -70,7 +71,7 @@ void UpgradeManager::RefreshUpgrades() {
   for (UpgradeDetail& entry : upgrades) {
     entry.level = store.GetInt(StrWithMapID(GetPrefName(entry.type), mapID), 0);
     entry.currency =
-        ReadStoredDouble(StrWithMapID(GetPriceName(entry.type), mapID), entry.currencyPerLevel);
+        ReadStoredAmount(StrWithMapID(GetPriceName(entry.type), mapID), entry.currencyPerLevel);
   }
 }
 
@@ -104,7 +105,8 @@ void UpgradeManager::IncreaseUpgrade(UpgradeType type) {
   if (bought.currency > currency->count) return;
   if (IsAtCap(type, bought.level, controller->baseConfig.increaseCapacityUpgrade)) return;
   if (!RunAction(*controller, type)) return;
-  engine::GetStore().SetInt(StrWithMapID(GetPrefName(type), controller->mapID), bought.level + 1);
+  engine::GetStore().SetInt(StrWithMapID(GetPrefName(type), controller->mapID),
+                            engine::AddSaturating(bought.level, 1));
   currency->Add(-bought.currency);
   StoreNextPrice(*controller, type, bought.currency);
   RefreshEveryting();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/math/Saturating.h"
 #include "game/core/StoredValues.h"
 
 namespace game {
@@ -63,7 +64,7 @@ void LoadingSceneManager::OnInitFinished(const engine::ServicesInitResult&) {
   if (sessions == 0 && engine::GetDevice().platform() == engine::Platform::Android) {
     store.SetInt("VibMute", 1);
   }
-  store.SetInt("SessionNumber", sessions + 1);
+  store.SetInt("SessionNumber", engine::AddSaturating(sessions, 1));
   SeedDateIfEmpty("KeepItDate");
   SeedDateIfEmpty("PlatBoxDate");
   StartRoutine(GetLocaleDataAndStart());

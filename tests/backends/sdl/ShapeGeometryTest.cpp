@@ -193,3 +193,127 @@ TEST(ShapeMesh, APatternPaintsPartOfTheShapeAndFollowsTheTextureOffset) {
 }
 
 }  // namespace
+
+namespace {
+
+float BoundingBoxArea(const Mesh& mesh, std::size_t firstIndex, std::size_t lastIndex) {
+  float area = 0.0f;
+  for (std::size_t i = firstIndex; i + 2 < lastIndex; i += 3) {
+    Vec2 low{1e9f, 1e9f};
+    Vec2 high{-1e9f, -1e9f};
+    for (std::size_t k = i; k < i + 3; ++k) {
+      Vec2 p = mesh.vertices[mesh.indices[k]].position;
+      low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+      high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    area += (high.x - low.x) * (high.y - low.y);
+  }
+  return area;
+}
+
+engine::ShapeCommand Shaded(ShapeKind kind) {
+  engine::ShapeCommand shape;
+  shape.shape = kind;
+  shape.center = {200, 200};
+  shape.size = {160, 100};
+  shape.cornerRadius = 30;
+  shape.color = {0.8f, 0.2f, 0.4f, 1.0f};
+  shape.shading.gradient = 0.6f;
+  shape.shading.outlineWidth = 6.0f;
+  shape.shading.outlineColor = {0.0f, 0.0f, 0.0f, 0.5f};
+  shape.shading.shadowOffset = {0.0f, -10.0f};
+  shape.shading.shadowSoftness = 6.0f;
+  shape.shading.shadowColor = {0.0f, 0.0f, 0.0f, 0.3f};
+  return shape;
+}
+
+}  // namespace
+
+// A software rasterizer walks each triangle's bounding box: a fan from one corner of a large
+// round shape would walk its area many times over.
+TEST(ShapeMesh, CutsLargeShapesIntoCompactTriangles) {
+  for (ShapeKind kind : {ShapeKind::Circle, ShapeKind::RoundedBox, ShapeKind::Capsule}) {
+    engine::ShapeCommand shape;
+    shape.shape = kind;
+    shape.center = {300, 300};
+    shape.size = {400, 300};
+    shape.cornerRadius = 80;
+    shape.color = engine::Color::White();
+    Mesh mesh;
+    ShapeGeometry::Append(shape, 600.0f, mesh);
+    float area = ShapeGeometry::Area(ShapeGeometry::Outline(kind, shape.size, 80));
+    EXPECT_LT(BoundingBoxArea(mesh, 0, mesh.indices.size()), 2.5f * area)
+        << static_cast<int>(kind);
+  }
+}
+
+TEST(ShapeMesh, ShadingLightsTheTopRingsTheEdgeAndDropsAShadowBelow) {
+  engine::ShapeCommand shape = Shaded(ShapeKind::RoundedBox);
+  Mesh mesh;
+  ShapeGeometry::Append(shape, {400, 400}, true, mesh);
+  float topLight = 0.0f;
+  float bottomLight = 1.0f;
+  bool ringed = false;
+  float lowest = 0.0f;
+  for (const auto& vertex : mesh.vertices) {
+    const engine::Color& c = vertex.color;
+    lowest = std::max(lowest, vertex.position.y);
+    if (c.a < 1.0f) continue;
+    // The face keeps the colour's hue; the ring is darker than the face on every channel.
+    if (c.r < 0.5f && c.g < 0.15f) ringed = true;
+    if (c.g > 0.15f && vertex.position.y < 170) topLight = std::max(topLight, c.r);
+    if (c.g > 0.05f && vertex.position.y > 230) bottomLight = std::min(bottomLight, c.r);
+  }
+  EXPECT_GT(topLight, 0.83f) << "lightened towards white at the top";
+  EXPECT_LT(bottomLight, 0.75f) << "darkened at the bottom";
+  EXPECT_TRUE(ringed);
+  // The shadow reaches below the shape's bottom edge (window y 250) by its drop and softness.
+  EXPECT_GT(lowest, 250.0f + 10.0f);
+  EXPECT_LT(lowest, 250.0f + 10.0f + 6.0f);
+
+  // Drawn flat, the same command is the plain shape: no more than its soft edge.
+  Mesh flat;
+  ShapeGeometry::Append(shape, {400, 400}, false, flat);
+  engine::ShapeCommand plain = shape;
+  plain.shading = {};
+  Mesh unshaded;
+  ShapeGeometry::Append(plain, {400, 400}, true, unshaded);
+  EXPECT_EQ(flat.indices.size(), unshaded.indices.size());
+  EXPECT_NEAR(CoveredArea(flat), CoveredArea(unshaded), 1e-2f);
+}
+
+// Under an opaque upright shape only a strip of the shadow shows, and nothing is painted twice
+// but that strip and the soft edges: the shaded mesh covers about the shape plus the strip.
+TEST(ShapeMesh, ShadedShapesPaintLittleTheyHide) {
+  for (ShapeKind kind : {ShapeKind::Box, ShapeKind::RoundedBox, ShapeKind::Capsule,
+                         ShapeKind::Circle}) {
+    engine::ShapeCommand shape = Shaded(kind);
+    shape.shading.shadowColor = {0.0f, 0.0f, 0.0f, 1.0f};
+    Mesh mesh;
+    ShapeGeometry::Append(shape, {400, 400}, true, mesh);
+    float area = ShapeGeometry::Area(ShapeGeometry::Outline(kind, shape.size, 30));
+    float strip = shape.size.x * (10.0f + 2.0f * 30.0f + 2.0f * 6.0f);
+    EXPECT_LT(CoveredArea(mesh), area + strip) << static_cast<int>(kind);
+    EXPECT_GT(CoveredArea(mesh), area) << static_cast<int>(kind);
+  }
+}
+
+TEST(ShapeMesh, LeavesOutPatternCellsOffTheWindow) {
+  engine::ShapeCommand floor;
+  floor.shape = ShapeKind::Box;
+  floor.center = {100, 100};
+  floor.size = {2000, 2000};
+  floor.color = engine::Color::Clear();
+  floor.pattern = engine::PatternKind::Checker;
+  floor.patternColor = engine::Color::White();
+  floor.patternScale = 40.0f;
+  Mesh mesh;
+  ShapeGeometry::Append(floor, {200, 200}, true, mesh);
+  ASSERT_FALSE(mesh.indices.empty());
+  for (const auto& vertex : mesh.vertices) {
+    EXPECT_GE(vertex.position.x, -1e-3f);
+    EXPECT_LE(vertex.position.x, 200.0f + 1e-3f);
+  }
+  // Half of the window's 200 x 200 pixels are the pattern's.
+  EXPECT_NEAR(CoveredArea(mesh), 20000.0f, 200.0f);
+}

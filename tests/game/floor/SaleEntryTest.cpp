@@ -88,43 +88,55 @@ TEST(SaleEntry, AFullBoxIsSoldEvenWhileTheButtonIsLocked) {
   EXPECT_EQ(world->store().GetInt("SellBoxCount"), sold + 1);
 }
 
-TEST(PlatinumEntry, OpensOnePopupLocksTheButtonAndCreditsNothingUntilThePopupSells) {
+TEST(PlatinumEntry, ThePopupSellsTheBoxAtItsPlainValueInTheNextFrameUntilItIsBuilt) {
   auto world = RunningLine(0.1f);
   game::Fabric& line = world->fabric();
   MakePlatinumFront(*world);
-  line.boxValue = 2.0;
   double before = world->currency().count;
 
-  world->controller().SellBox(world->sellButton);
+  // The line fills the platinum box: the full box opens the popup and waits.
+  ASSERT_TRUE(FillTheBox(*world));
+  double full = line.boxValue;
   std::vector<game::PlatinumBoxItem*> popups = PlatPopups(*world);
   ASSERT_EQ(popups.size(), 1u);
-  EXPECT_DOUBLE_EQ(popups.front()->award, 2.0);
+  EXPECT_DOUBLE_EQ(popups.front()->award, full);
   EXPECT_EQ(popups.front()->object().parent(), world->canvas);
-  EXPECT_FALSE(world->sellButton->interactable());
   EXPECT_EQ(world->ads->buttonsShown, (std::vector<std::string>{"PlatinumBox"}));
   EXPECT_TRUE(world->ads->interstitialRequests.empty());
-
-  // The line fills the box on; the full box enters the sale again but opens no second popup.
-  ASSERT_TRUE(FillTheBox(*world));
-  world->Step();
-  EXPECT_EQ(PlatPopups(*world).size(), 1u);
-  EXPECT_TRUE(line.move);
-  EXPECT_TRUE(line.fullWarning->activeSelf());
-  EXPECT_EQ(line.incomeValue->text(), CurrencyManager::CountToStr(0.0) + "/s");
-  double full = line.boxValue;
-  world->Wait(1.0);
-  EXPECT_EQ(line.boxValue, full) << "production waits";
+  EXPECT_FALSE(world->sellButton->interactable());
   EXPECT_DOUBLE_EQ(world->currency().count, before);
 
-  // The popup sells after a watched video.
-  line.getRewardForPlat = true;
-  world->controller().SellBoxDirectly(line.sellButton);
-  EXPECT_DOUBLE_EQ(world->currency().count - before, 5.0 * full);
-  EXPECT_FALSE(line.getRewardForPlat);
+  // Sold as after a failed video: the plain value, and the line goes on.
+  world->Step();
+  EXPECT_DOUBLE_EQ(world->currency().count - before, full);
+  EXPECT_EQ(world->store().GetInt("SellBoxCount"), 1);
   EXPECT_FALSE(line.fullWarn);
   EXPECT_FALSE(line.fullWarning->activeSelf());
+  world->Step();
+  EXPECT_TRUE(PlatPopups(*world).empty()) << "the popup has closed";
   world->Wait(1.8);
   EXPECT_TRUE(world->sellButton->interactable());
+}
+
+TEST(PlatinumEntry, TheLineKeepsSellingWithThePlatinumSwitchOn) {
+  LineOptions options;
+  options.switches = {{"platBoxEnabled", true}};
+  options.store->SetFloat("CutTimerBase_1", 0.1f);
+  LineWorld world(std::move(options));
+  world.ads->rewardedAvailable = true;
+  // Every box drawn is a platinum one: the last one is long ago at each draw.
+  game::WriteStoredDate("PlatBoxDate", world.test().clock().Now() - engine::TimeSpan::FromDays(1));
+  world.Step();
+  int platinum = 0;
+  for (int second = 0; second < 20; ++second) {
+    world.Wait(1.0);
+    if (world.fabric().currentBoxType == BoxType::Plat) ++platinum;
+    game::WriteStoredDate("PlatBoxDate",
+                          world.test().clock().Now() - engine::TimeSpan::FromDays(1));
+  }
+  EXPECT_GT(platinum, 0) << "platinum boxes came to the front";
+  EXPECT_GE(world.store().GetInt("SellBoxCount"), 5) << "and the line sold on past them";
+  EXPECT_FALSE(world.fabric().fullWarning->activeSelf() && world.fabric().move);
 }
 
 // The view of the sell button, on the test canvas.

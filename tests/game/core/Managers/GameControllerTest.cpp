@@ -20,6 +20,7 @@
 #include "tests/support/RecordingAnalytics.h"
 #include "tests/support/RecordingHaptics.h"
 #include "tests/support/TestEngine.h"
+#include "tests/support/world/GameWorld.h"
 
 namespace {
 
@@ -28,92 +29,49 @@ using Kind = RecordingAnalytics::Kind;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// The controller with the managers it calls, the line, the power bar and the tap meter, and a
+// The shared game world with the controller's bare line, the power bar, the tap meter and a
 // button over the lower half of the screen.
-class ControllerScene {
+class ControllerScene : public testing_support::GameWorld {
  public:
   explicit ControllerScene(engine::Platform platform = engine::Platform::Desktop,
                            std::unique_ptr<engine::Store> store = std::make_unique<engine::Store>(),
-                           engine::Vec2 screen = {1080.0f, 2340.0f}) {
-    engine::Services services;
-    auto recording = std::make_unique<RecordingAnalytics>();
-    analytics = recording.get();
-    services.analytics = std::move(recording);
-    auto haptic = std::make_unique<RecordingHaptics>();
-    haptics = haptic.get();
-    services.haptics = std::move(haptic);
-    services.device = std::make_unique<engine::Device>(platform, engine::SystemLanguage::English);
-    services.device->SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
-    services.store = std::move(store);
-    test.emplace(std::move(services));
-    test->LoadScene([this](engine::Scene& scene) { Build(scene); });
-  }
+                           engine::Vec2 screen = {1080.0f, 2340.0f})
+      : GameWorld(Options(platform, std::move(store), screen)) {}
 
-  // One frame after the input of `press`: the primary button goes down at `at`.
+  // One frame after the input of `press`: the primary button goes down at `at`, or comes up
+  // when it was down.
   void Step(bool press = false, engine::Vec2 at = {540.0f, 2000.0f}) {
     engine::Input& input = engine::GetInput();
-    input.BeginFrame();
-    input.SetPointerPosition(at);
     if (press) {
-      input.PressMouseButton(0);
+      PressAt(at);
     } else if (input.GetMouseButton(0)) {
-      input.ReleaseMouseButton(0);
+      ReleaseAt(at);
+    } else {
+      input.BeginFrame();
+      input.SetPointerPosition(at);
+      test().engine().Step(kFrame);
     }
-    test->engine().Step(kFrame);
   }
   void Wait(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5); ++i) Step();
   }
 
-  GameController& controller() { return *controller_; }
-  game::Fabric& fabric() { return *fabric_; }
-
-  std::optional<testing_support::TestEngine> test;
-  RecordingAnalytics* analytics = nullptr;
-  RecordingHaptics* haptics = nullptr;
-  engine::Image* powerBar = nullptr;
-  engine::Image* powerBarBlack = nullptr;
-  engine::Button* button = nullptr;
-
  private:
-  void Build(engine::Scene& scene) {
-    controller_ = &scene.CreateObject("GameController").AddComponent<GameController>();
-    engine::SceneObject& managers = scene.CreateObject("Managers");
-    managers.AddComponent<game::GameManager>();
-    managers.AddComponent<game::CurrencyManager>();
-    managers.AddComponent<game::UpgradeManager>();
-    fabric_ = &scene.CreateObject("Fabric").AddComponent<game::Fabric>();
-    controller_->fabric = fabric_;
-
-    engine::SceneObject& canvas = scene.CreateObject("Canvas");
-    canvas.AddComponent<engine::Canvas>().SetReferenceResolution({1080.0f, 2340.0f});
-    auto element = [&](const char* name, engine::Vec2 anchor,
-                       engine::Vec2 size) -> engine::SceneObject& {
-      engine::SceneObject& object = canvas.AddChild(name);
-      auto& rect = object.AddComponent<engine::RectTransform>();
-      rect.SetAnchor(anchor);
-      rect.SetSizeDelta(size);
-      return object;
-    };
-    powerBar = &element("PowerBar", {0.5f, 0.9f}, {700, 40}).AddComponent<engine::Image>();
-    powerBar->SetRaycastTarget(false);
-    powerBar->SetFillAmount(0.0f);
-    powerBarBlack =
-        &element("PowerBarBlack", {0.5f, 0.9f}, {700, 40}).AddComponent<engine::Image>();
-    powerBarBlack->SetRaycastTarget(false);
-    powerBarBlack->SetFillAmount(0.0f);
-    controller_->powerBar = powerBar;
-    controller_->powerBarBlack = powerBarBlack;
-    controller_->slider =
-        &element("TapMeter", {0.5f, 0.85f}, {500, 20}).AddComponent<engine::Slider>();
-    engine::SceneObject& buttonObject = element("Button", {0.5f, 0.25f}, {1080, 1170});
-    buttonObject.AddComponent<engine::Image>();
-    button = &buttonObject.AddComponent<engine::Button>();
-    controller_->speedUpAnim = &canvas.AddChild("SpeedUp");
+  static testing_support::WorldOptions Options(engine::Platform platform,
+                                               std::unique_ptr<engine::Store> store,
+                                               engine::Vec2 screen) {
+    testing_support::WorldOptions options;
+    options.platform = platform;
+    options.store = std::move(store);
+    options.screen = screen;
+    options.line = testing_support::LineParts::None;
+    options.tapInterface = true;
+    options.scriptedAds = false;
+    options.scriptedRandom = false;
+    // The controller's own tests see the first start unless their store says otherwise.
+    options.firstStart = true;
+    return options;
   }
-
-  GameController* controller_ = nullptr;
-  game::Fabric* fabric_ = nullptr;
 };
 
 struct ExpectedCall {
@@ -142,7 +100,7 @@ TEST(ControllerStartUp, AFreshStartSetsTheFirstRunDefaultsAndSendsTheStartEvents
   store->SetInt("SessionNumber", 1);
   ControllerScene world(engine::Platform::Desktop, std::move(store));
   world.Step();
-  engine::Store& saved = world.test->store();
+  engine::Store& saved = world.test().store();
   EXPECT_EQ(saved.GetInt("IsFirstStart", 1), 0);
   EXPECT_EQ(saved.GetString("Currency"), "0.64999997615814209");
   EXPECT_EQ(saved.KindOf("WorldRank"), engine::StoredKind::Float);
@@ -216,7 +174,7 @@ TEST(ControllerStartUp, LaterStartsSendOnlyWhatIsDueAndNeverTheFirstRunDefaults)
     ControllerScene world(engine::Platform::Desktop, std::move(store));
     world.Step();
     ExpectCalls(*world.analytics, c.calls);
-    EXPECT_EQ(world.test->store().GetString("Currency"), "0") << "no starting coins again";
+    EXPECT_EQ(world.test().store().GetString("Currency"), "0") << "no starting coins again";
     EXPECT_TRUE(world.fabric().started) << "a later start runs the line at once";
     EXPECT_EQ(world.controller().firstStart, 0);
   }
@@ -352,7 +310,7 @@ TEST(TapHaptics, FollowThePlatformTableAndTheMutedSetting) {
   for (const auto& c : cases) {
     ControllerScene world(c.platform);
     if (c.muted) {
-      world.test->engine()
+      world.test().engine()
           .scenes()
           .active()
           ->CreateObject("Icons")

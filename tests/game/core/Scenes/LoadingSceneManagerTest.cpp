@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -223,6 +224,17 @@ TEST(ChooseLanguage, ListsTheLocalesShowsTheSelectedOneAndStoresAChoice) {
   dropdown->SetValue(1);
   EXPECT_EQ(test.store().GetString("Language"), "fr");
   EXPECT_EQ(test.engine().services().localization->selectedIndex(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoadingRoad, ALaunchCountAtTheIntLimitStaysThere) {
+  store->SetInt("SessionNumber", std::numeric_limits<int>::max());
+  Start();
+  PlayToGameScene();
+  EXPECT_EQ(saved().GetInt("SessionNumber", 0), std::numeric_limits<int>::max());
 }
 
 }  // namespace

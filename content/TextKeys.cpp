@@ -1,0 +1,69 @@
+#include "content/TextKeys.h"
+
+namespace content {
+
+const std::vector<std::string_view>& TextKeys() {
+  static const std::vector<std::string_view> keys{
+      // Looked up by the game's code: the map label.
+      "UI.Factory",
+      // The upgrade buttons (content/locales/upgrades/): names and the top level's word.
+      "Buttons.AddCapacity",
+      "Buttons.AddSpinner",
+      "Buttons.Income",
+      "Buttons.Max",
+      "Buttons.MergeSpinner",
+      // The interface: bars, hint, progress, bottom menu, offers.
+      "UI.Power",
+      "UI.TapMeter",
+      "UI.SpeedUpHint",
+      "UI.NextCandy",
+      "UI.AutoSellOn",
+      "UI.AutoTapOn",
+      "Menu.Candies",
+      "Menu.Upgrades",
+      "Menu.Factories",
+      "Buttons.Unlock",
+      "Buttons.Open",
+      "Buttons.Upgrade",
+      "Buttons.AutoSell",
+      "Buttons.MergeAll",
+      "Buttons.KeepIt",
+      "Buttons.LoadTruck",
+      // The line: the sell button, the full box, the platinum box popup.
+      "Buttons.Sell",
+      "UI.Full",
+      "Popup.PlatinumTitle",
+      "Popup.PlatinumOffer",
+      // The rewards (content/locales/rewards/): offline income, daily reward, challenges, shop.
+      "OfflineIncome.Title",
+      "OfflineIncome.Subtitle",
+      "OfflineIncome.Collect",
+      "DailyReward.Title",
+      "DailyReward.Subtitle",
+      "DailyReward.Days",
+      "DailyReward.OK",
+      "DailyReward.Collect",
+      "PopUpComplete.Heading",
+      "PopUpComplete.Title",
+      "PopUpComplete.TitleFull",
+      "PopUpComplete.Collect",
+      "Challenges.Title",
+      "Challenges.Boxes",
+      "Challenges.FullBoxes",
+      "Challenges.Box",
+      "Challenges.FullBox",
+      "Shop.Title",
+      "Shop.Characters",
+      "Shop.Blades",
+      "Shop.Use",
+      "Shop.Basic",
+      "Shop.Epic",
+      "Shop.Legend",
+      "Shop.FreeSkin",
+      "Shop.WatchVideo",
+      "Shop.Free",
+  };
+  return keys;
+}
+
+}  // namespace content

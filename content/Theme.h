@@ -1,0 +1,140 @@
+#pragma once
+
+#include <array>
+
+#include "engine/math/Color.h"
+#include "engine/render/Shading.h"
+
+// The game's look in one place: the interface's colours, sizes, text sizes and light, and the
+// floor's colours. Every scene file takes its colours from here; the scene-building helpers in
+// content/scenes/Widgets apply them.
+namespace content::theme {
+
+// Colours are chosen in 0..255 sRGB, as a designer would pick them.
+constexpr engine::Color Rgb(int r, int g, int b, float alpha = 1.0f) {
+  return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f,
+          static_cast<float>(b) / 255.0f, alpha};
+}
+
+// --- Interface colours: saturated candy fills, dark plum ink, cream panels with a berry edge.
+inline constexpr engine::Color kInk = Rgb(58, 30, 72);
+inline constexpr engine::Color kInkOnDark = Rgb(255, 255, 255);
+inline constexpr engine::Color kPanel = Rgb(255, 248, 236);
+inline constexpr engine::Color kPanelEdge = Rgb(150, 84, 130);
+inline constexpr engine::Color kTopBar = Rgb(132, 62, 160);
+inline constexpr engine::Color kMenuBar = Rgb(110, 50, 138);
+inline constexpr engine::Color kTrack = Rgb(70, 36, 90, 0.55f);
+inline constexpr engine::Color kPink = Rgb(255, 96, 150);
+inline constexpr engine::Color kMint = Rgb(60, 205, 140);
+inline constexpr engine::Color kSky = Rgb(70, 170, 255);
+inline constexpr engine::Color kLemon = Rgb(255, 204, 40);
+inline constexpr engine::Color kOrange = Rgb(255, 140, 40);
+inline constexpr engine::Color kGrape = Rgb(160, 100, 240);
+inline constexpr engine::Color kWhite = Rgb(255, 255, 255);
+inline constexpr engine::Color kGold = Rgb(255, 196, 30);
+inline constexpr engine::Color kGoldEdge = Rgb(200, 120, 0);
+inline constexpr engine::Color kMoney = Rgb(40, 170, 80);
+inline constexpr engine::Color kWarn = Rgb(235, 40, 60);
+inline constexpr engine::Color kHintArrow = Rgb(255, 70, 120);
+inline constexpr engine::Color kBanner = Rgb(255, 90, 140);
+inline constexpr engine::Color kPlatinum = Rgb(110, 120, 220);
+// Behind a popup: the game dimmed, not hidden.
+inline constexpr engine::Color kDim = Rgb(25, 12, 38, 0.6f);
+
+// --- Sizes, in canvas pixels of the 1080 x 2340 portrait canvas.
+inline constexpr float kGap = 24.0f;
+inline constexpr float kOutline = 6.0f;
+inline constexpr float kRowHeight = 150.0f;
+inline constexpr float kTitleHeight = 120.0f;
+inline constexpr float kCloseSize = 100.0f;
+inline constexpr float kIconSize = 72.0f;
+inline constexpr float kBadgeHeight = 56.0f;
+
+// --- Text sizes.
+inline constexpr float kTitleText = 64.0f;
+inline constexpr float kBodyText = 44.0f;
+inline constexpr float kButtonText = 44.0f;
+inline constexpr float kSmallText = 34.0f;
+inline constexpr float kBalanceText = 96.0f;
+
+// --- Light. Raised: buttons and badges, lit from above with a firm shadow. Panel: a soft,
+// deeper shadow and an edge. Inset: a track or a well, darker at the top.
+inline constexpr engine::Shading kRaised{0.55f, kOutline, {0.0f, 0.0f, 0.0f, 0.28f},
+                                         {0.0f, -10.0f}, 6.0f, {0.1f, 0.0f, 0.15f, 0.35f}};
+inline constexpr engine::Shading kPanelLight{0.12f, kOutline, {0.59f, 0.33f, 0.51f, 0.9f},
+                                             {0.0f, -14.0f}, 18.0f, {0.1f, 0.0f, 0.15f, 0.3f}};
+inline constexpr engine::Shading kInset{0.0f, 3.0f, {0.0f, 0.0f, 0.0f, 0.3f}, {}, 0.0f, {}};
+inline constexpr engine::Shading kBarLight{0.6f, 0.0f, {}, {}, 0.0f, {}};
+
+// --- Floor light, in world units: solid, rounded objects with a soft shadow on the floor.
+inline constexpr engine::Shading kSolid{0.6f, 0.035f, {0.0f, 0.0f, 0.0f, 0.35f},
+                                        {0.04f, -0.08f}, 0.08f, {0.1f, 0.0f, 0.15f, 0.3f}};
+inline constexpr engine::Shading kSoftSolid{0.45f, 0.0f, {}, {0.0f, -0.05f}, 0.06f,
+                                            {0.1f, 0.0f, 0.15f, 0.22f}};
+inline constexpr engine::Shading kTile{0.25f, 0.04f, {0.0f, 0.0f, 0.0f, 0.12f},
+                                       {0.0f, -0.06f}, 0.1f, {0.1f, 0.0f, 0.15f, 0.18f}};
+inline constexpr engine::Shading kLit{0.5f, 0.0f, {}, {}, 0.0f, {}};
+
+// --- Floor colours.
+inline constexpr int kMapCount = 12;
+// One floor colour per map, in map order: each factory gets its own tiled floor.
+inline constexpr std::array<engine::Color, kMapCount> kFloorColors{{
+    Rgb(238, 214, 190),  // 1: warm biscuit
+    Rgb(196, 222, 246),  // 2: icy blue
+    Rgb(212, 238, 206),  // 3: mint
+    Rgb(246, 210, 222),  // 4: strawberry milk
+    Rgb(204, 196, 236),  // 5: lavender
+    Rgb(246, 232, 190),  // 6: lemon
+    Rgb(210, 232, 232),  // 7: sea salt
+    Rgb(236, 206, 184),  // 8: caramel
+    Rgb(226, 204, 236),  // 9: grape
+    Rgb(206, 234, 246),  // 10: sky
+    Rgb(240, 222, 216),  // 11: marzipan
+    Rgb(206, 216, 196),  // 12: pistachio
+}};
+// Candy colours by map (rows) and candy level (columns); level 2 is striped, level 3 dotted.
+inline constexpr std::array<std::array<engine::Color, 3>, kMapCount> kCandyColors{{
+    {{{1.0f, 0.6f, 0.7f, 1.0f}, {0.95f, 0.35f, 0.5f, 1.0f}, {0.8f, 0.15f, 0.35f, 1.0f}}},
+    {{{0.6f, 0.7f, 1.0f, 1.0f}, {0.4f, 0.5f, 0.95f, 1.0f}, {0.3f, 0.3f, 0.8f, 1.0f}}},
+    {{{0.6f, 0.95f, 0.8f, 1.0f}, {0.3f, 0.85f, 0.6f, 1.0f}, {0.1f, 0.65f, 0.45f, 1.0f}}},
+    {{{1.0f, 0.5f, 0.45f, 1.0f}, {0.85f, 0.25f, 0.25f, 1.0f}, {0.6f, 0.1f, 0.15f, 1.0f}}},
+    {{{0.75f, 0.6f, 1.0f, 1.0f}, {0.6f, 0.4f, 0.95f, 1.0f}, {0.45f, 0.25f, 0.8f, 1.0f}}},
+    {{{1.0f, 0.95f, 0.5f, 1.0f}, {1.0f, 0.85f, 0.25f, 1.0f}, {0.95f, 0.7f, 0.1f, 1.0f}}},
+    {{{0.6f, 0.9f, 0.95f, 1.0f}, {0.35f, 0.75f, 0.85f, 1.0f}, {0.2f, 0.55f, 0.7f, 1.0f}}},
+    {{{0.95f, 0.75f, 0.5f, 1.0f}, {0.85f, 0.55f, 0.3f, 1.0f}, {0.65f, 0.38f, 0.2f, 1.0f}}},
+    {{{0.85f, 0.6f, 0.9f, 1.0f}, {0.7f, 0.4f, 0.8f, 1.0f}, {0.55f, 0.2f, 0.65f, 1.0f}}},
+    {{{0.55f, 0.85f, 1.0f, 1.0f}, {0.3f, 0.7f, 0.98f, 1.0f}, {0.15f, 0.5f, 0.9f, 1.0f}}},
+    {{{1.0f, 0.85f, 0.75f, 1.0f}, {0.95f, 0.7f, 0.6f, 1.0f}, {0.85f, 0.5f, 0.45f, 1.0f}}},
+    {{{0.8f, 0.95f, 0.6f, 1.0f}, {0.6f, 0.85f, 0.4f, 1.0f}, {0.4f, 0.7f, 0.25f, 1.0f}}},
+}};
+inline constexpr engine::Color kFloorTiles
+ = Rgb(255, 255, 255, 0.35f);
+inline constexpr engine::Color kPad = Rgb(255, 250, 242);
+inline constexpr engine::Color kSpacePad = Rgb(44, 48, 96);
+inline constexpr engine::Color kBelt = Rgb(84, 76, 100);
+inline constexpr engine::Color kBeltStripes = Rgb(255, 255, 255, 0.14f);
+inline constexpr engine::Color kRail = Rgb(150, 140, 170);
+inline constexpr engine::Color kKraft = Rgb(222, 168, 112);
+inline constexpr engine::Color kLid = Rgb(186, 124, 74);
+inline constexpr engine::Color kTape = Rgb(246, 218, 140);
+inline constexpr engine::Color kPaper = Rgb(255, 250, 240);
+inline constexpr engine::Color kBonus = Rgb(255, 194, 46);
+inline constexpr engine::Color kBonusMark = Rgb(242, 100, 26);
+inline constexpr engine::Color kPlatinumBox = Rgb(214, 224, 248);
+inline constexpr engine::Color kSteel = Rgb(214, 224, 236);
+inline constexpr engine::Color kSteelEdge = Rgb(140, 150, 170);
+inline constexpr engine::Color kMachine = Rgb(120, 92, 150);
+inline constexpr engine::Color kSpaceBackdrop = Rgb(26, 26, 72);
+inline constexpr engine::Color kStars = Rgb(255, 255, 255, 0.5f);
+inline constexpr engine::Color kCandyPattern = Rgb(255, 255, 255, 0.4f);
+inline constexpr engine::Color kEye = Rgb(40, 26, 50);
+inline constexpr engine::Color kSpeedIcon = Rgb(255, 230, 50);
+inline constexpr engine::Color kFlash = Rgb(255, 255, 230, 0.6f);
+inline constexpr std::array<engine::Color, 4> kSparks{{
+    Rgb(255, 110, 150),
+    Rgb(255, 216, 76),
+    Rgb(110, 216, 255),
+    Rgb(150, 240, 120),
+}};
+
+}  // namespace content::theme

@@ -1,0 +1,130 @@
+#include "backends/sdl/DrawListRasterizer.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using engine::Color;
+using engine::DrawList;
+using engine::ShapeCommand;
+using engine::TextCommand;
+using engine::Vec2;
+
+constexpr int kSide = 200;
+
+// Paints draw lists on the CPU into a surface the test reads back.
+class DrawListRasterizerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+    std::string error;
+    auto fonts = backends::FontLocator::Find(error);
+    ASSERT_TRUE(fonts.has_value()) << error;
+    fallbackFound = !fonts->fallback.empty();
+    surface = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    rasterizer = std::make_unique<backends::DrawListRasterizer>(renderer, *fonts);
+  }
+
+  void TearDown() override {
+    rasterizer.reset();
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    if (surface != nullptr) SDL_FreeSurface(surface);
+    TTF_Quit();
+  }
+
+  // The painted colour at a point of the list (y up), as 0..255 channels.
+  SDL_Color At(Vec2 point) {
+    SDL_RenderFlush(renderer);
+    int x = static_cast<int>(point.x);
+    int y = kSide - 1 - static_cast<int>(point.y);
+    Uint32 pixel = static_cast<Uint32*>(surface->pixels)[y * surface->pitch / 4 + x];
+    SDL_Color color;
+    SDL_GetRGBA(pixel, surface->format, &color.r, &color.g, &color.b, &color.a);
+    return color;
+  }
+
+  static ShapeCommand Box(Vec2 center, Vec2 size, Color color) {
+    ShapeCommand shape;
+    shape.center = center;
+    shape.size = size;
+    shape.color = color;
+    return shape;
+  }
+
+  static TextCommand Text(Vec2 at, const std::string& text) {
+    TextCommand command;
+    command.box = {at, at};
+    command.runs = engine::RichText::Parse(text, Color::Black(), 30.0f, true);
+    return command;
+  }
+
+  DrawList List() {
+    DrawList list;
+    list.width = kSide;
+    list.height = kSide;
+    list.clearColor = Color::White();
+    return list;
+  }
+
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<backends::DrawListRasterizer> rasterizer;
+  bool fallbackFound = false;
+};
+
+TEST_F(DrawListRasterizerTest, KeepsOneBatchAcrossTextsUntilAShapeCoversOne) {
+  const Color red{1.0f, 0.0f, 0.0f, 1.0f};
+  DrawList list = List();
+  list.commands.push_back(Box({40, 40}, {60, 60}, red));
+  list.commands.push_back(Text({150, 150}, "AB"));
+  list.commands.push_back(Box({40, 150}, {60, 60}, red));
+  list.commands.push_back(Text({150, 50}, "CD"));
+  rasterizer->Paint(list);
+  EXPECT_EQ(rasterizer->shapes().batchesPainted(), 1);
+
+  // A shape over the first text comes after it: the batch breaks, and the shape covers it.
+  list.commands.push_back(Box({150, 150}, {80, 80}, red));
+  rasterizer->Paint(list);
+  EXPECT_EQ(rasterizer->shapes().batchesPainted(), 2);
+  SDL_Color covered = At({150, 150});
+  EXPECT_EQ(covered.r, 255);
+  EXPECT_EQ(covered.g, 0);
+}
+
+TEST_F(DrawListRasterizerTest, AFloorUnderTheWholeWindowIsTheClearColour) {
+  DrawList list = List();
+  list.commands.push_back(Box({100, 100}, {400, 400}, {0.0f, 0.0f, 1.0f, 1.0f}));
+  rasterizer->Paint(list);
+  EXPECT_EQ(rasterizer->shapes().trianglesPainted(), 0);
+  SDL_Color floor = At({10, 10});
+  EXPECT_EQ(floor.b, 255);
+  EXPECT_EQ(floor.r, 0);
+}
+
+// The main face has no CJK glyphs; each run of them is painted with the fallback face.
+TEST_F(DrawListRasterizerTest, PaintsGlyphsTheMainFaceLacksWithTheFallback) {
+  if (!fallbackFound) GTEST_SKIP() << "no CJK fallback face installed";
+  backends::FontStyle style{30, false, false};
+  backends::TextPainter& text = rasterizer->text();
+  // CJK glyphs are a full em wide; the main face's missing-glyph boxes are about half that.
+  EXPECT_GT(text.Width("\u5de5\u5834", style), 2.0f * 30.0f * 0.85f);
+  EXPECT_LT(text.Width("\u5de5\u5834 12", style), 2.0f * 30.0f + 2.0f * 30.0f);
+  DrawList list = List();
+  list.commands.push_back(Text({100, 100}, "\u5de5\u5834"));
+  rasterizer->Paint(list);
+  int inked = 0;
+  for (int x = 60; x < 140; ++x) {
+    for (int y = 85; y < 115; ++y) inked += At({static_cast<float>(x), static_cast<float>(y)}).r < 128;
+  }
+  EXPECT_GT(inked, 60) << "the glyphs are painted, not left blank";
+}
+
+}  // namespace
