@@ -62,6 +62,10 @@ const std::vector<std::string_view>& TextKeys() {
       "Shop.FreeSkin",
       "Shop.WatchVideo",
       "Shop.Free",
+      // The window's strip while saving fails (content/locales/save/), one text per reason.
+      "Save.CannotSave.DiskFull",
+      "Save.CannotSave.NotWritable",
+      "Save.CannotSave.Failed",
   };
   return keys;
 }
