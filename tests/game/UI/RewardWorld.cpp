@@ -5,11 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Shadow.h"
-#include "game/UI/StatManager.h"
 #include "game/core/Managers/ColorPicker.h"
-#include "game/core/Managers/GameManager.h"
-#include "game/core/Managers/UpgradeManager.h"
-#include "tests/support/RemoteConfigWith.h"
 
 namespace reward_test {
 namespace {
@@ -65,7 +61,7 @@ engine::Template OfflinePopupTemplate() {
 }  // namespace
 
 engine::DateTime RewardWorld::FirstFrameNow() {
-  return test_->clock().Now() + engine::TimeSpan::FromSeconds(static_cast<double>(kFrame));
+  return test().clock().Now() + engine::TimeSpan::FromSeconds(static_cast<double>(kFrame));
 }
 
 void RewardWorld::StoreDateBefore(const std::string& key, double seconds) {
@@ -73,39 +69,26 @@ void RewardWorld::StoreDateBefore(const std::string& key, double seconds) {
                                                   engine::TimeSpan::FromSeconds(seconds)));
 }
 
-RewardWorld::RewardWorld(RewardOptions options) : options_(std::move(options)) {
-  engine::Services services;
-  auto scriptedAds = std::make_unique<ScriptedAds>();
-  scriptedAds->rewardedAvailable = options_.videoAvailable;
-  ads = scriptedAds.get();
-  services.ads = std::move(scriptedAds);
-  auto recording = std::make_unique<RecordingAnalytics>();
-  analytics = recording.get();
-  services.analytics = std::move(recording);
-  services.remoteConfig = testing_support::RemoteConfigWith(options_.switches, options_.adSettings);
-  services.localization = English();
-  if (!options_.store->HasKey("IsFirstStart")) options_.store->SetInt("IsFirstStart", 0);
-  services.store = std::move(options_.store);
-  test_.emplace(std::move(services));
-  test_->LoadScene([this](engine::Scene& scene) { Build(scene); });
+RewardWorld::RewardWorld(RewardOptions options)
+    : RewardWorld(options.videoAvailable, std::move(options)) {}
+
+RewardWorld::RewardWorld(bool videoAvailable, RewardOptions&& options)
+    : GameWorld([&options] {
+        options.localization = English();
+        return std::move(options);
+      }()) {
+  ads->rewardedAvailable = videoAvailable;
+  BuildRewards(scene());
 }
 
-void RewardWorld::Build(engine::Scene& scene) {
+void RewardWorld::BuildRewards(engine::Scene& scene) {
   canvas = &scene.CreateObject("Canvas");
   canvas->SetTag("MainCanvas");
   canvas->AddComponent<engine::Canvas>();
-  engine::SceneObject& rewards = scene.CreateObject("OfflineIncome");
-  offline_ = &rewards.AddComponent<game::OfflineIncome>();
+  SetPalette(scene.CreateObject("Palette").AddComponent<game::ColorPicker>());
+  offline_ = &scene.CreateObject("OfflineIncome").AddComponent<game::OfflineIncome>();
   offline_->offlineIncomeItem = OfflinePopupTemplate();
   BuildDailyPanel(*canvas);
-
-  controller_ = &scene.CreateObject("GameController").AddComponent<game::GameController>();
-  engine::SceneObject& managers = scene.CreateObject("Managers");
-  managers.AddComponent<game::GameManager>();
-  currency_ = &managers.AddComponent<game::CurrencyManager>();
-  managers.AddComponent<game::UpgradeManager>();
-  managers.AddComponent<game::StatManager>();
-  SetPalette(managers.AddComponent<game::ColorPicker>());
 }
 
 void RewardWorld::BuildDailyPanel(engine::SceneObject& parent) {
@@ -137,14 +120,6 @@ void RewardWorld::BuildDailyPanel(engine::SceneObject& parent) {
   panel.SetActive(false);
   dailyPanel_ = &panel;
   offline_->dailyReward = &panel;
-}
-
-void RewardWorld::Step(int frames) {
-  test_->Step(frames, kFrame);
-}
-
-void RewardWorld::Wait(double seconds) {
-  test_->StepSeconds(seconds, kFrame);
 }
 
 game::DailyReward* RewardWorld::daily() const {

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/services/RemoteConfigItem.h"
 #include "game/UI/Achivement.h"
 #include "game/UI/DailyReward.h"
 #include "game/UI/DailyRewardItem.h"
@@ -14,45 +11,34 @@
 #include "game/UI/OfflineIncomeItem.h"
 #include "game/core/Managers/CurrencyManager.h"
 #include "game/core/Managers/GameController.h"
-#include "tests/support/RecordingAnalytics.h"
-#include "tests/support/ScriptedAds.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/world/GameWorld.h"
 
 namespace reward_test {
 
-using Fields = std::vector<engine::RemoteConfigItem::Field>;
+using Fields = testing_support::Fields;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-struct RewardOptions {
-  Fields switches;
-  Fields adSettings;
+struct RewardOptions : testing_support::WorldOptions {
+  RewardOptions() {
+    line = testing_support::LineParts::None;
+    scriptedRandom = false;
+  }
   bool videoAvailable = false;
-  // A later start unless the test leaves "IsFirstStart" out itself.
-  std::unique_ptr<engine::Store> store = std::make_unique<engine::Store>();
 };
 
-// The rewards of a returning player as the scene gives them: the offline-income component with
-// its popup template, the hidden daily-reward panel with its eight tiles, a canvas tagged
-// "MainCanvas", the managers the grants call, and the controller with its settings. The
-// offline-income object comes before the controller in scene order, so that its first frame
-// reads the stamp of the previous visit rather than this frame's. English texts with a few of
-// the game's entries; palette colours are named per use. Nothing runs until the first Step.
-class RewardWorld {
+// The rewards of a returning player as the scene gives them, on the shared world's controller
+// and managers: the offline-income component with its popup template, the hidden daily-reward
+// panel with its eight tiles, a canvas tagged "MainCanvas" and the palette. English texts with
+// a few of the game's entries. Nothing runs until the first Step.
+class RewardWorld : public testing_support::GameWorld {
  public:
   explicit RewardWorld(RewardOptions options = {});
 
-  void Step(int frames = 1);
-  void Wait(double seconds);
-
-  game::GameController& controller() { return *controller_; }
-  game::CurrencyManager& currency() { return *currency_; }
   game::OfflineIncome& offline() { return *offline_; }
   game::DailyReward* daily() const;
   engine::SceneObject& dailyPanel() { return *dailyPanel_; }
   game::DailyRewardItem& tile(int day);
-  engine::Store& store() { return test_->store(); }
-  testing_support::TestEngine& test() { return *test_; }
   // The open offline-income popups.
   std::vector<game::OfflineIncomeItem*> OfflinePopups() const;
   // The clock's time on the first frame, the moment the offline check measures from.
@@ -62,21 +48,13 @@ class RewardWorld {
   // A challenge popup made from the game's popup parts, opened under the canvas.
   game::Achivement& OpenChallenge(int id, double award, int boxCount, bool fullAward);
 
-  ScriptedAds* ads = nullptr;
-  RecordingAnalytics* analytics = nullptr;
-  engine::SceneObject* canvas = nullptr;
-
  private:
-  void Build(engine::Scene& scene);
+  RewardWorld(bool videoAvailable, RewardOptions&& options);
+  void BuildRewards(engine::Scene& scene);
   void BuildDailyPanel(engine::SceneObject& parent);
 
-  RewardOptions options_;
-  std::optional<testing_support::TestEngine> test_;
-  game::GameController* controller_ = nullptr;
-  game::CurrencyManager* currency_ = nullptr;
   game::OfflineIncome* offline_ = nullptr;
   engine::SceneObject* dailyPanel_ = nullptr;
 };
-
 
 }  // namespace reward_test

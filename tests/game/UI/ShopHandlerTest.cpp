@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/services/Localization.h"
 #include "engine/ui/Button.h"
 #include "game/UI/BladeSkinUnlockObj.h"
 #include "game/UI/CharSkinUnlockObj.h"
@@ -12,19 +10,13 @@
 #include "game/UI/SkinTier.h"
 #include "game/core/Managers/ColorPicker.h"
 #include "game/core/Managers/GameController.h"
-#include "game/core/Managers/GameManager.h"
-#include "tests/support/RecordingAnalytics.h"
-#include "tests/support/RemoteConfigWith.h"
-#include "tests/support/ScriptedAds.h"
-#include "tests/support/ScriptedRandom.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/world/GameWorld.h"
 
 namespace {
 
 using engine::Color;
 using game::GameController;
 using game::SkinTier;
-using Fields = std::vector<engine::RemoteConfigItem::Field>;
 
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
@@ -44,62 +36,44 @@ void SetPalette(game::ColorPicker& palette) {
   palette.skinActiveShadow = {0.5f, 0.5f, 0.0f, 1.0f};
 }
 
-struct ShopOptions {
-  Fields switches = {{"unlockSkinWithRVEnabled", true}};
+struct ShopOptions : testing_support::WorldOptions {
+  ShopOptions() {
+    line = testing_support::LineParts::None;
+    switches = {{"unlockSkinWithRVEnabled", true}};
+  }
   bool videoAvailable = true;
-  std::unique_ptr<engine::Store> store = std::make_unique<engine::Store>();
 };
 
-// The shop panel, hidden until the test opens it: two tab buttons, a page of nine character
-// cards (tiers basic, epic, legend in turn) and a page of three blade cards, and the banner.
-// The controller has no spinners; the draws come from a script.
-class ShopWorld {
+// The shop panel on the shared world's controller, hidden until the test opens it: two tab
+// buttons, a page of nine character cards (tiers basic, epic, legend in turn) and a page of
+// three blade cards, and the banner. The controller has no spinners; the draws come from a
+// script.
+class ShopWorld : public testing_support::GameWorld {
  public:
-  explicit ShopWorld(ShopOptions options = {}) {
-    engine::Services services;
-    auto scriptedAds = std::make_unique<ScriptedAds>();
-    scriptedAds->rewardedAvailable = options.videoAvailable;
-    ads = scriptedAds.get();
-    services.ads = std::move(scriptedAds);
-    auto scripted = std::make_unique<ScriptedRandom>();
-    random = scripted.get();
-    services.random = std::move(scripted);
-    auto recording = std::make_unique<RecordingAnalytics>();
-    analytics = recording.get();
-    services.analytics = std::move(recording);
-    services.remoteConfig = testing_support::RemoteConfigWith(options.switches);
-    options.store->SetInt("IsFirstStart", 0);
-    services.store = std::move(options.store);
-    test.emplace(std::move(services));
-    test->LoadScene([this](engine::Scene& scene) { Build(scene); });
-    Step();
-  }
+  explicit ShopWorld(ShopOptions options = {})
+      : ShopWorld(options.videoAvailable, std::move(options)) {}
 
-  void Step(int frames = 1) { test->Step(frames); }
   void Open() {
     panel->SetActive(true);
     Step();
   }
   void Close() { panel->SetActive(false); }
-  engine::Store& store() { return test->store(); }
   bool BannerShown() const { return shop->unlockSkinBanner->activeSelf(); }
 
-  std::optional<testing_support::TestEngine> test;
-  ScriptedAds* ads = nullptr;
-  ScriptedRandom* random = nullptr;
-  RecordingAnalytics* analytics = nullptr;
-  GameController* controller = nullptr;
   engine::SceneObject* panel = nullptr;
   game::ShopHandler* shop = nullptr;
   std::vector<game::CharSkinUnlockObj*> chars;
   std::vector<game::BladeSkinUnlockObj*> blades;
 
  private:
+  ShopWorld(bool videoAvailable, ShopOptions&& options) : GameWorld(std::move(options)) {
+    ads->rewardedAvailable = videoAvailable;
+    Build(scene());
+    Step();
+  }
+
   void Build(engine::Scene& scene) {
-    controller = &scene.CreateObject("GameController").AddComponent<GameController>();
-    engine::SceneObject& managers = scene.CreateObject("Managers");
-    managers.AddComponent<game::GameManager>();
-    SetPalette(managers.AddComponent<game::ColorPicker>());
+    SetPalette(scene.CreateObject("Palette").AddComponent<game::ColorPicker>());
     panel = &scene.CreateObject("ShopPanel");
     panel->SetActive(false);
     shop = &panel->AddComponent<game::ShopHandler>();
@@ -202,7 +176,7 @@ TEST(SkinCard, AClickOnAnotherCardSwitchesTheSkinAndOnTheChosenOneDoesNothing) {
   EXPECT_FALSE(world.store().HasKey("SpinCharSkinID"));
   world.chars[5]->Click();
   EXPECT_EQ(world.store().GetInt("SpinCharSkinID", 0), 5);
-  EXPECT_EQ(world.controller->spinCharSkinID, 5);
+  EXPECT_EQ(world.controller().spinCharSkinID, 5);
   EXPECT_TRUE(world.chars[0]->isActive) << "the look moves on the next frame";
   world.Step();
   EXPECT_FALSE(world.chars[0]->isActive);
@@ -211,7 +185,7 @@ TEST(SkinCard, AClickOnAnotherCardSwitchesTheSkinAndOnTheChosenOneDoesNothing) {
 
   world.blades[2]->Click();
   EXPECT_EQ(world.store().GetInt("BladeSkinID", 0), 2);
-  EXPECT_EQ(world.controller->bladeSkinID, 2);
+  EXPECT_EQ(world.controller().bladeSkinID, 2);
 }
 
 TEST(SkinCard, AChosenIdOutOfRangeMarksTheFirstCard) {
@@ -322,7 +296,7 @@ TEST(ShopBanner, AWatchedVideoOwnsTheDrawnSkinAndHidesTheBannerUntilReopened) {
       states.push_back(world.store().GetInt(GameController::CharSkinStateKey(id), 0));
     }
     EXPECT_EQ(states, c.after);
-    EXPECT_EQ(world.controller->spinCharSkinIDNextToUnlock, c.nextToUnlock);
+    EXPECT_EQ(world.controller().spinCharSkinIDNextToUnlock, c.nextToUnlock);
     EXPECT_EQ(world.store().GetInt("SpinCharSkinID", 0), 0) << "the free skin is not worn";
     const std::string cohort = "Default";
     ASSERT_EQ(world.analytics->calls().size(), 2u);
