@@ -38,16 +38,8 @@ void BuildPopup(SceneObject& root) {
                                        look::kCollect, "", look::kHeadingSize);
   popup.buttonText = collect.object().GetComponentInChildren<engine::Text>();
   OnClick(collect, popup, &game::Achivement::Click);
-  engine::Image* adIcon = nullptr;
-  engine::Text* amount = nullptr;
-  engine::Button& video = MakeVideoButton(
-      face, "ChallengeVideo", {kCentre, {0.0f, -340.0f}, {620.0f, 140.0f}}, adIcon, amount);
-  popup.bonusButton = &video.object();
-  popup.adImg = adIcon;
-  popup.bonusButtonText = amount;
-  popup.video = look::kVideoSprite;
-  popup.noAd = look::kNoVideoSprite;
-  OnClick(video, popup, &game::Achivement::ClickBonus);
+  MakePopupVideoButton(face, "ChallengeVideo", {kCentre, {0.0f, -340.0f}, {620.0f, 140.0f}},
+                       popup);
 }
 
 }  // namespace

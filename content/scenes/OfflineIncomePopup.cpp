@@ -62,15 +62,8 @@ void BuildPopup(SceneObject& root) {
                           look::kCollect, "OfflineIncome.Collect", look::kHeadingSize);
   OnClick(collect, popup, &game::OfflineIncomeItem::Click);
 
-  engine::Image* adIcon = nullptr;
-  engine::Text* amount = nullptr;
-  engine::Button& video = MakeVideoButton(
-      face, "OfflineIncomeVideo", {kCentre, {0.0f, -410.0f}, {520.0f, 140.0f}}, adIcon, amount);
-  popup.bonusButton = &video.object();
-  popup.adImg = adIcon;
-  popup.bonusButtonText = amount;
-  popup.video = look::kVideoSprite;
-  popup.noAd = look::kNoVideoSprite;
+  engine::Button& video = MakePopupVideoButton(
+      face, "OfflineIncomeVideo", {kCentre, {0.0f, -410.0f}, {520.0f, 140.0f}}, popup);
   engine::Image& badge = MakeImage(video.object(), "Badge", {{1.0f, 1.0f}, {-10.0f, -10.0f},
                                                              {110.0f, 70.0f}},
                                    look::kBadge);
@@ -78,7 +71,6 @@ void BuildPopup(SceneObject& root) {
   MakeLabel(badge.object(), "Times", {kCentre, {}, {100.0f, 60.0f}}, "x3", look::kSmallSize,
             look::kWhite)
       .SetBold(true);
-  OnClick(video, popup, &game::OfflineIncomeItem::ClickBonus);
 }
 
 }  // namespace

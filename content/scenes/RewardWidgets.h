@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/RewardsLook.h"
 #include "content/scenes/Widgets.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -28,5 +29,23 @@ void OnClick(engine::Button& button, Owner& owner, Click click) {
       },
       target);
 }
+
+// A reward popup's video button, wired to the popup: its button, icon, amount and icon sprites,
+// and `ClickBonus` on a press.
+template <class Popup>
+engine::Button& MakePopupVideoButton(engine::SceneObject& parent, const std::string& name,
+                                     const Place& place, Popup& popup) {
+  engine::Image* icon = nullptr;
+  engine::Text* amount = nullptr;
+  engine::Button& video = MakeVideoButton(parent, name, place, icon, amount);
+  popup.bonusButton = &video.object();
+  popup.adImg = icon;
+  popup.bonusButtonText = amount;
+  popup.video = rewards_look::kVideoSprite;
+  popup.noAd = rewards_look::kNoVideoSprite;
+  OnClick(video, popup, &Popup::ClickBonus);
+  return video;
+}
+
 
 }  // namespace content

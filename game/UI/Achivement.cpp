@@ -44,33 +44,26 @@ void Achivement::OnFrame() {
 }
 
 void Achivement::Click() {
-  if (paid_ || videoPending_) return;
-  paid_ = true;
+  if (!payout_.CanClaim()) return;
+  payout_.Pay();
   GrantReward(_award);
   SendCompleted(false);
   Close();
 }
 
 void Achivement::ClickBonus() {
-  if (paid_ || videoPending_) return;
-  videoPending_ = true;
-  engine::Ref<Achivement> self(*this);
-  engine::GetAds().ShowRewardedVideo(
-      "",
-      [self](bool success) {
-        if (Achivement* popup = self.get()) popup->AchivementRewardedVideoCompleteCallback(success);
-      },
-      engine::Ref<engine::Component>(*this));
+  if (!payout_.CanClaim()) return;
+  payout_.StartVideo();
+  PlayRewardedVideo(*this, &Achivement::AchivementRewardedVideoCompleteCallback);
 }
 
 void Achivement::AchivementRewardedVideoCompleteCallback(bool success) {
-  videoPending_ = false;
-  if (paid_) return;
+  if (!payout_.EndVideo()) return;
   if (!success) {
     Click();
     return;
   }
-  paid_ = true;
+  payout_.Pay();
   GrantReward(_award * kVideoFactor);
   SendCompleted(true);
   SendRewardEvent("RV_Claimed_Challenge", {{"Award", _award}, {"ChallengeID", _id}});

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/UI/SinglePayout.h"
 
 namespace game {
 
@@ -43,8 +44,7 @@ class Achivement : public engine::Component {
   void Close();
 
   bool bonusActive_ = false;
-  bool videoPending_ = false;
-  bool paid_ = false;
+  SinglePayout payout_;
 };
 
 }  // namespace game

@@ -40,8 +40,8 @@ void DailyReward::Init(int d, double award_) {
 }
 
 void DailyReward::Click() {
-  if (paid_) return;
-  paid_ = true;
+  if (!payout_.CanClaim()) return;
+  payout_.Pay();
   GrantReward(award * kTileFactor);
   object().scene().Destroy(object());
 }

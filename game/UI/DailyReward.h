@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/UI/SinglePayout.h"
 
 namespace game {
 
@@ -28,7 +29,7 @@ class DailyReward : public engine::Component {
   void OnFirstFrame() override;
 
  private:
-  bool paid_ = false;
+  SinglePayout payout_;
 };
 
 }  // namespace game

@@ -57,35 +57,26 @@ void OfflineIncomeItem::OnFrame() {
 }
 
 void OfflineIncomeItem::Click() {
-  if (paid_ || videoPending_) return;
-  paid_ = true;
+  if (!payout_.CanClaim()) return;
+  payout_.Pay();
   GrantReward(GetAwardWithMultiplier(kCollect));
   SendClaim(false);
   Close();
 }
 
 void OfflineIncomeItem::ClickBonus() {
-  if (paid_ || videoPending_) return;
-  videoPending_ = true;
-  engine::Ref<OfflineIncomeItem> self(*this);
-  engine::GetAds().ShowRewardedVideo(
-      "",
-      [self](bool success) {
-        if (OfflineIncomeItem* popup = self.get()) {
-          popup->OfflineIncomeRewardedVideoCompleteCallback(success);
-        }
-      },
-      engine::Ref<engine::Component>(*this));
+  if (!payout_.CanClaim()) return;
+  payout_.StartVideo();
+  PlayRewardedVideo(*this, &OfflineIncomeItem::OfflineIncomeRewardedVideoCompleteCallback);
 }
 
 void OfflineIncomeItem::OfflineIncomeRewardedVideoCompleteCallback(bool success) {
-  videoPending_ = false;
-  if (paid_) return;
+  if (!payout_.EndVideo()) return;
   if (!success) {
     Click();
     return;
   }
-  paid_ = true;
+  payout_.Pay();
   GrantReward(GetAwardWithMultiplier(kVideo));
   SendClaim(true);
   SendRewardEvent("RV_Claimed_OfflineIncome", {{"Award", GetAwardWithMultiplier(kVideo)}});

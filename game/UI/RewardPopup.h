@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Engine.h"
 #include "engine/scene/Ref.h"
 #include "engine/services/Analytics.h"
 #include "engine/scene/SceneObject.h"
@@ -14,6 +15,19 @@ namespace game {
 
 // Pays a reward: the common grant without the coin effect, then the upgrade buttons redraw.
 void GrantReward(double amount);
+
+// Plays a rewarded video (no placement) whose result goes to `owner`'s `callback`, while
+// `owner` lives.
+template <class Owner>
+void PlayRewardedVideo(Owner& owner, void (Owner::*callback)(bool)) {
+  engine::Ref<Owner> target(owner);
+  engine::GetAds().ShowRewardedVideo(
+      "",
+      [target, callback](bool success) {
+        if (Owner* self = target.get()) (self->*callback)(success);
+      },
+      engine::Ref<engine::Component>(owner));
+}
 
 // Sends a claim event: "Map", then `properties` in order, then "ElapsedTime" and "CohortName".
 void SendRewardEvent(std::string_view name, engine::AnalyticsProperties properties);

@@ -79,13 +79,7 @@ void ShopHandler::OnFrame() {
 void ShopHandler::UnlockSkinRV() {
   if (videoPending_ || rvCompleted || unlockSkinID == -1) return;
   videoPending_ = true;
-  engine::Ref<ShopHandler> self(*this);
-  engine::GetAds().ShowRewardedVideo(
-      "",
-      [self](bool success) {
-        if (ShopHandler* shop = self.get()) shop->UnlockSkinRewardedVideoCompleteCallback(success);
-      },
-      engine::Ref<engine::Component>(*this));
+  PlayRewardedVideo(*this, &ShopHandler::UnlockSkinRewardedVideoCompleteCallback);
 }
 
 void ShopHandler::UnlockSkinRewardedVideoCompleteCallback(bool success) {
