@@ -44,11 +44,9 @@ double OfflineIncome::GetBestMapIncome() {
   const int opened = ReadStoredMaps().maxMapID;
   double best = 0.0;
   for (int id = 1; id <= opened; ++id) {
-    double income =
-        GameController::ReadStoredDouble(GameController::StrWithMapID("IncomeValue", id),
-                                         kMissingMapIncome);
     // The save is outside input: a negative income reads as a missing one.
-    if (income < 0.0) income = kMissingMapIncome;
+    const double income =
+        ReadStoredAmount(GameController::StrWithMapID("IncomeValue", id), kMissingMapIncome);
     if (income > best) best = income;
   }
   return best;

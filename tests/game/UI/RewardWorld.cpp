@@ -37,19 +37,24 @@ T& Child(engine::SceneObject& parent, const std::string& name) {
   return parent.AddChild(name).AddComponent<T>();
 }
 
-// The parts both reward popups share: a title, an amount, and a video button with its icon.
+// The video button both reward popups have, with its amount and icon.
+template <class Popup>
+void AddVideoButton(engine::SceneObject& root, Popup& popup) {
+  engine::SceneObject& bonus = root.AddChild("BonusButton");
+  bonus.AddComponent<engine::Button>();
+  popup.bonusButton = &bonus;
+  popup.bonusButtonText = &Child<engine::Text>(bonus, "Amount");
+  popup.adImg = &Child<engine::Image>(bonus, "Icon");
+  popup.noAd = "noAd";
+  popup.video = "video";
+}
+
 engine::Template OfflinePopupTemplate() {
   return engine::Template("OfflineIncomePopup", [](engine::SceneObject& root) {
     auto& popup = root.AddComponent<game::OfflineIncomeItem>();
     popup.offlineText = &Child<engine::Text>(root, "Title");
     popup.awardText = &Child<engine::Text>(root, "Award");
-    engine::SceneObject& bonus = root.AddChild("BonusButton");
-    bonus.AddComponent<engine::Button>();
-    popup.bonusButton = &bonus;
-    popup.bonusButtonText = &Child<engine::Text>(bonus, "Amount");
-    popup.adImg = &Child<engine::Image>(bonus, "Icon");
-    popup.noAd = "noAd";
-    popup.video = "video";
+    AddVideoButton(root, popup);
     engine::Image& back = Child<engine::Image>(root, "Back");
     back.object().AddComponent<engine::Shadow>();
     popup.bg = &back;
@@ -147,13 +152,7 @@ game::Achivement& RewardWorld::OpenChallenge(int id, double award, int boxCount,
   auto& popup = root.AddComponent<game::Achivement>();
   popup.achievementText = &Child<engine::Text>(root, "Title");
   popup.buttonText = &Child<engine::Text>(root, "Collect");
-  engine::SceneObject& bonus = root.AddChild("BonusButton");
-  bonus.AddComponent<engine::Button>();
-  popup.bonusButton = &bonus;
-  popup.bonusButtonText = &Child<engine::Text>(bonus, "Amount");
-  popup.adImg = &Child<engine::Image>(bonus, "Icon");
-  popup.noAd = "noAd";
-  popup.video = "video";
+  AddVideoButton(root, popup);
   popup.Init(id, award, false, boxCount, fullAward);
   return popup;
 }
