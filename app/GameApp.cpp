@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/ExitStatus.h"
+#include "app/HapticsJournal.h"
 #include "app/ScriptFile.h"
 #include "content/Locales.h"
 #include "content/Scenes.h"
@@ -106,6 +107,7 @@ bool GameApp::StartEngine() {
   services.localization = std::make_unique<engine::Localization>(content::LoadLocales());
   services.culture = std::make_unique<engine::Culture>(
       engine::Culture::FromLocaleName(engine::Culture::LocaleNameFromEnvironment(Getenv)));
+  services.haptics = std::make_unique<HapticsJournal>(options_.dataDir / "haptics.log");
   services.analytics = std::make_unique<engine::JsonLinesAnalytics>(
       options_.dataDir / "analytics.jsonl", *services.log);
   services.remoteConfig = std::make_unique<engine::RemoteConfig>(

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/MenuWidgets.h"
 #include "content/scenes/RewardWidgets.h"
 #include "content/scenes/RewardsLook.h"
 #include "game/UI/ChallengeItem.h"
@@ -14,16 +15,16 @@ namespace look = rewards_look;
 using engine::SceneObject;
 using engine::Vec2;
 
-constexpr float kRowsTopY = 440.0f;
-constexpr float kColumnX = 250.0f;
+// Rows from the top of the panel's body, under the two column headings.
+constexpr float kRowsTopY = -150.0f;
+constexpr float kColumnX = 243.0f;
 
 void BuildRow(SceneObject& page, int position, int id, int count, bool lookingFull) {
   const Vec2 at{lookingFull ? kColumnX : -kColumnX,
                 kRowsTopY - static_cast<float>(position) *
                                 (look::kChallengeRow.y + look::kChallengeRowGap)};
-  engine::Image& back = MakeImage(page, "ChallengeRow " + std::to_string(id),
-                                  {kCentre, at, look::kChallengeRow}, look::kRowOpen);
-  back.SetSprite("rounded");
+  engine::Image& back = MakeRow(page, "ChallengeRow " + std::to_string(id),
+                                {kTop, at, look::kChallengeRow}, look::kRowOpen);
   SceneObject& row = back.object();
   auto& item = row.AddComponent<game::ChallengeItem>();
   item.challengeID = id;
@@ -67,23 +68,18 @@ void BuildTable(SceneObject& page, const game::BoxChallenges::Table& counts,
 
 }  // namespace
 
-SceneObject& BuildChallengesPanel(SceneObject& parent) {
-  engine::Image& card = MakePanel(parent, "ChallengesPanel",
-                                 {kCentre, {0.0f, look::kPanelCentreY}, look::kPanelSize});
-  SceneObject& panel = card.object();
-  MakeText(panel, "Title", {{0.5f, 1.0f}, {0.0f, -70.0f}, {900.0f, 100.0f}},
-                     "Challenges.Title", look::kTitleSize, look::kInk)
-      .SetBold(true);
-  MakeText(panel, "BoxesHeading", {kCentre, {-kColumnX, 545.0f}, {470.0f, 60.0f}},
-                     "Challenges.Boxes", look::kBodySize, look::kSoftInk);
-  MakeText(panel, "FullBoxesHeading", {kCentre, {kColumnX, 545.0f}, {470.0f, 60.0f}},
-                     "Challenges.FullBoxes", look::kBodySize, look::kSoftInk);
+SceneObject& BuildChallengesPanel(SceneObject& canvas) {
+  MenuPanel panel = MakeMenuPanel(canvas, "ChallengesPanel", "Menu.Challenges", theme::kMint);
+  SceneObject& body = panel.body;
+  MakeText(body, "BoxesHeading", {kTop, {-kColumnX, -40.0f}, {look::kChallengeRow.x, 60.0f}},
+           "Challenges.Boxes", look::kBodySize, look::kSoftInk);
+  MakeText(body, "FullBoxesHeading", {kTop, {kColumnX, -40.0f}, {look::kChallengeRow.x, 60.0f}},
+           "Challenges.FullBoxes", look::kBodySize, look::kSoftInk);
   using game::BoxChallenges;
-  BuildTable(panel, BoxChallenges::BoxChallengeCounts, BoxChallenges::BoxChallengeIds, false);
-  BuildTable(panel, BoxChallenges::FullBoxChallengeCounts, BoxChallenges::FullBoxChallengeIds,
+  BuildTable(body, BoxChallenges::BoxChallengeCounts, BoxChallenges::BoxChallengeIds, false);
+  BuildTable(body, BoxChallenges::FullBoxChallengeCounts, BoxChallenges::FullBoxChallengeIds,
              true);
-  panel.SetActive(false);
-  return panel;
+  return panel.root;
 }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include "content/scenes/FloorArea.h"
 #include "content/scenes/InterfaceArea.h"
 #include "content/scenes/LineArea.h"
+#include "content/scenes/MenuArea.h"
 #include "content/scenes/RewardsArea.h"
 #include "content/scenes/SpinnerArea.h"
 #include "content/scenes/UpgradeArea.h"
@@ -31,15 +32,15 @@ void BuildGameScene(engine::Scene& scene) {
   managers.AddComponent<game::AmountManager>(DefaultAmountTable());
   ApplyPalette(managers.AddComponent<game::ColorPicker>());
   managers.AddComponent<game::UpgradeManager>(UpgradeEntries());
-  managers.AddComponent<game::UIManager>();
+  auto& interfaceManager = managers.AddComponent<game::UIManager>();
   managers.AddComponent<game::StatManager>();
 
   BuildFloorArea(scene, controller);
   BuildSpinnerArea(scene, controller);
-  engine::SceneObject& canvas = BuildInterfaceArea(scene, controller);
-  BuildUpgradeArea(canvas);
+  UpgradeButtons upgrades = BuildUpgradeArea(BuildInterfaceArea(scene, controller));
   BuildLineInterface(scene, controller);
-  BuildRewardsArea(scene, canvas, controller);
+  BuildMenuArea(scene, controller, interfaceManager, upgrades);
+  BuildRewardsArea(scene, controller);
 }
 
 }  // namespace content

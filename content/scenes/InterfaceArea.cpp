@@ -3,9 +3,7 @@
 #include "content/scenes/Widgets.h"
 #include "engine/ui/BounceOnChange.h"
 #include "engine/ui/Pulse.h"
-#include "engine/ui/Dropdown.h"
 #include "game/core/Managers/CurrencyManager.h"
-#include "game/core/Scenes/ChooseLanguage.h"
 
 namespace content {
 namespace {
@@ -107,34 +105,6 @@ void BuildProgressPanel(SceneObject& canvas, game::GameController& controller) {
       &MakeHintArrow(panel, "FactoryArrow", {kCentre, {300.0f, 110.0f}, {90.0f, 90.0f}});
 }
 
-// The menu along the bottom, above the strip that the advertising banner takes.
-constexpr float kBannerStrip = 130.0f;
-
-void BuildBottomMenu(SceneObject& canvas, game::GameController& controller) {
-  SceneObject& menu =
-      MakeElement(canvas, "BottomMenu", {kBottom, {0.0f, kBannerStrip + 90.0f}, {1080.0f, 180.0f}});
-  MakeImage(menu, "Back", {kCentre, {0.0f, 0.0f}, {1120.0f, 180.0f}}, kMenuBar)
-      .SetShading(kPanelLight);
-  controller.candiesButton = &MakeIconButton(menu, "CandiesButton",
-                                             {kCentre, {-345.0f, 0.0f}, {330.0f, 140.0f}}, kPink,
-                                             Icon::Candy, "Menu.Candies", 38.0f)
-                                  .object();
-  controller.upgradesButton = &MakeIconButton(menu, "UpgradesButton",
-                                              {kCentre, {0.0f, 0.0f}, {330.0f, 140.0f}}, kSky,
-                                              Icon::Upgrade, "Menu.Upgrades", 38.0f)
-                                   .object();
-  controller.factoriesButton = &MakeIconButton(menu, "FactoriesButton",
-                                               {kCentre, {345.0f, 0.0f}, {330.0f, 140.0f}}, kGrape,
-                                               Icon::Factory, "Menu.Factories", 38.0f)
-                                    .object();
-  engine::Button& combine =
-      MakeButton(menu, "CombineUpgradeButton", {kCentre, {-170.0f, 0.0f}, {660.0f, 140.0f}}, kLemon,
-                 "Buttons.Upgrade");
-  controller.combineUpgradeButton = &Hidden(combine.object());
-  controller.upgradeArrow =
-      &MakeHintArrow(menu, "UpgradeArrow", {kCentre, {0.0f, 150.0f}, {90.0f, 90.0f}});
-}
-
 // Arrows that point new players at the buttons of the floor, above the menu.
 void BuildFloorHints(SceneObject& canvas, game::GameController& controller) {
   controller.spinnerArrow =
@@ -184,17 +154,6 @@ void BuildOfferObjects(SceneObject& canvas, game::GameController& controller) {
   controller.blackCandies = &Hidden(black.object());
 }
 
-// The settings panel's language list; the panel opens from the settings button.
-void BuildLanguageChooser(SceneObject& canvas) {
-  SceneObject& settings =
-      Hidden(MakeElement(canvas, "SettingsPanel", {kCentre, {0.0f, 0.0f}, {900.0f, 900.0f}}));
-  MakePanel(settings, "Back", {kCentre, {0.0f, 0.0f}, {900.0f, 900.0f}});
-  SceneObject& language =
-      MakeElement(settings, "LanguageDropdown", {kCentre, {0.0f, 200.0f}, {600.0f, 100.0f}});
-  auto& chooser = language.AddComponent<game::ChooseLanguage>();
-  chooser.dropdown = &language.AddComponent<engine::Dropdown>();
-}
-
 }  // namespace
 
 engine::SceneObject& BuildInterfaceArea(engine::Scene& scene, game::GameController& controller) {
@@ -202,10 +161,8 @@ engine::SceneObject& BuildInterfaceArea(engine::Scene& scene, game::GameControll
   BuildTopBar(canvas, controller);
   BuildBars(canvas, controller);
   BuildProgressPanel(canvas, controller);
-  BuildBottomMenu(canvas, controller);
   BuildFloorHints(canvas, controller);
   BuildOfferObjects(canvas, controller);
-  BuildLanguageChooser(canvas);
   return canvas;
 }
 

@@ -483,6 +483,7 @@ void BuildPlatBoxPopup(game::GameController& controller) {
 
 void BuildLineArea(engine::Scene& scene, game::GameController& controller) {
   SceneObject& self = scene.CreateObject("Fabric");
+  self.SetTag(std::string(game::Fabric::kTag));
   auto& line = self.AddComponent<game::Fabric>();
   controller.fabric = &line;
   CandyLooks looks = MakeCandyLooks();

@@ -57,8 +57,8 @@ inline constexpr Color kCoin = theme::kGold;
 // Challenge popup and the challenges panel's rows.
 inline constexpr Vec2 kChallengeCard{860.0f, 980.0f};
 inline constexpr Color kTrophy = theme::kGold;
-inline constexpr Vec2 kChallengeRow{470.0f, 120.0f};
-inline constexpr float kChallengeRowGap = 12.0f;
+inline constexpr Vec2 kChallengeRow{466.0f, 140.0f};
+inline constexpr float kChallengeRowGap = 16.0f;
 inline constexpr Color kRowOpen{0.86f, 0.9f, 1.0f, 1.0f};
 inline constexpr Color kRowIconBoxes{0.55f, 0.7f, 0.95f, 1.0f};
 inline constexpr Color kRowIconFull{0.95f, 0.6f, 0.75f, 1.0f};
@@ -71,8 +71,5 @@ inline constexpr Color kActiveFrame{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr Color kTab = theme::kGrape;
 inline constexpr Color kBanner = theme::kBanner;
 
-// Panels of the bottom menu fill the space between the top bar and the upgrade row.
-inline constexpr Vec2 kPanelSize{1040.0f, 1500.0f};
-inline constexpr float kPanelCentreY = 175.0f;
 
 }  // namespace content::rewards_look

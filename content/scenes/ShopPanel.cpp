@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/SkinLooks.h"
+#include "content/scenes/MenuWidgets.h"
 #include "content/scenes/RewardWidgets.h"
 #include "content/scenes/RewardsLook.h"
 #include "engine/ui/LocalizedText.h"
@@ -21,11 +22,13 @@ using engine::SceneObject;
 using engine::Vec2;
 
 constexpr float kPicture = 150.0f;
+constexpr Vec2 kPageSize{960.0f, 1000.0f};
 // Of the picture: the head's diameter, and how far below the centre it sits so its headwear
 // fits.
 constexpr float kHeadShare = 0.5f;
 constexpr float kHeadDrop = 0.1f;
-constexpr float kPagesY = -210.0f;
+// The card pages fill the body under the tabs and the banner.
+constexpr float kPagesY = -150.0f;
 
 const char* SpriteOf(engine::ShapeKind shape) {
   switch (shape) {
@@ -146,7 +149,7 @@ Card& BuildCard(SceneObject& page, const std::string& name, Vec2 at, int id, gam
 }
 
 SceneObject& BuildSkinsPage(SceneObject& panel) {
-  SceneObject& page = MakeElement(panel, "ShopSkins", {kCentre, {0.0f, kPagesY}, look::kPanelSize});
+  SceneObject& page = MakeElement(panel, "ShopSkins", {kCentre, {0.0f, kPagesY}, kPageSize});
   const std::vector<engine::Template> portraits = CharacterPortraits();
   const auto& skins = CharacterSkinLooks();
   const float stepX = look::kSkinCard.x + look::kSkinCardGap;
@@ -161,7 +164,7 @@ SceneObject& BuildSkinsPage(SceneObject& panel) {
 
 SceneObject& BuildBladesPage(SceneObject& panel) {
   SceneObject& page =
-      MakeElement(panel, "ShopBlades", {kCentre, {0.0f, kPagesY}, look::kPanelSize});
+      MakeElement(panel, "ShopBlades", {kCentre, {0.0f, kPagesY}, kPageSize});
   const std::vector<engine::Template> portraits = BladePortraits();
   const auto& blades = BladeSkinLooks();
   const float stepX = look::kSkinCard.x + look::kSkinCardGap;
@@ -176,7 +179,7 @@ SceneObject& BuildBladesPage(SceneObject& panel) {
 
 SceneObject& BuildBanner(SceneObject& panel, game::ShopHandler& shop) {
   engine::Image& banner = MakeImage(panel, "ShopFreeSkinBanner",
-                                    {{0.5f, 1.0f}, {0.0f, -350.0f}, {960.0f, 140.0f}},
+                                    {kTop, {0.0f, -210.0f}, {960.0f, 140.0f}},
                                     look::kBanner, true);
   banner.SetSprite("rounded");
   SceneObject& face = banner.object();
@@ -198,29 +201,24 @@ SceneObject& BuildBanner(SceneObject& panel, game::ShopHandler& shop) {
 
 }  // namespace
 
-SceneObject& BuildShopPanel(SceneObject& parent) {
-  engine::Image& card =
-      MakePanel(parent, "ShopPanel", {kCentre, {0.0f, look::kPanelCentreY}, look::kPanelSize});
-  SceneObject& panel = card.object();
-  auto& shop = panel.AddComponent<game::ShopHandler>();
-  MakeText(panel, "Title", {{0.5f, 1.0f}, {0.0f, -70.0f}, {900.0f, 100.0f}},
-                     "Shop.Title", look::kTitleSize, look::kInk)
-      .SetBold(true);
+SceneObject& BuildShopPanel(SceneObject& canvas) {
+  MenuPanel menu = MakeMenuPanel(canvas, "ShopPanel", "Menu.Shop", theme::kLemon);
+  SceneObject& body = menu.body;
+  auto& shop = menu.root.AddComponent<game::ShopHandler>();
   engine::Button& skinsTab =
-      MakeButton(panel, "ShopSkinsTab", {{0.5f, 1.0f}, {-240.0f, -200.0f}, {440.0f, 110.0f}},
-                          look::kTab, "Shop.Characters", look::kBodySize);
+      MakeButton(body, "ShopSkinsTab", {kTop, {-240.0f, -60.0f}, {440.0f, 110.0f}}, look::kTab,
+                 "Shop.Characters", look::kBodySize);
   engine::Button& bladesTab =
-      MakeButton(panel, "ShopBladesTab", {{0.5f, 1.0f}, {240.0f, -200.0f}, {440.0f, 110.0f}},
-                          look::kTab, "Shop.Blades", look::kBodySize);
+      MakeButton(body, "ShopBladesTab", {kTop, {240.0f, -60.0f}, {440.0f, 110.0f}}, look::kTab,
+                 "Shop.Blades", look::kBodySize);
   shop.skinsButtonObj = &skinsTab.object();
   shop.bladesButtonObj = &bladesTab.object();
   OnClick(skinsTab, shop, &game::ShopHandler::SkinsButtonClick);
   OnClick(bladesTab, shop, &game::ShopHandler::BladesButtonClick);
-  shop.unlockSkinBanner = &BuildBanner(panel, shop);
-  shop.skinsBaseObj = &BuildSkinsPage(panel);
-  shop.bladesBaseObj = &BuildBladesPage(panel);
-  panel.SetActive(false);
-  return panel;
+  shop.unlockSkinBanner = &BuildBanner(body, shop);
+  shop.skinsBaseObj = &BuildSkinsPage(body);
+  shop.bladesBaseObj = &BuildBladesPage(body);
+  return menu.root;
 }
 
 }  // namespace content

@@ -37,7 +37,7 @@ constexpr std::array<UpgradeButton, 4> kButtons{{
     {UpgradeType::Income, "IncomeButton", 405.0f, theme::kMint},
 }};
 
-void BuildUpgradeButton(engine::SceneObject& canvas, const UpgradeButton& layout) {
+engine::SceneObject& BuildUpgradeButton(engine::SceneObject& canvas, const UpgradeButton& layout) {
   engine::Button& button =
       MakeButton(canvas, layout.name, {kBottom, {layout.x, kRowHeight}, kButtonSize}, layout.color,
                  "", kNameSize);
@@ -61,12 +61,21 @@ void BuildUpgradeButton(engine::SceneObject& canvas, const UpgradeButton& layout
         if (game::UpgradeObject* target = clicked.get()) target->Upgrade();
       },
       engine::Ref<engine::Component>(view));
+  return face;
 }
 
 }  // namespace
 
-void BuildUpgradeArea(engine::SceneObject& canvas) {
-  for (const UpgradeButton& layout : kButtons) BuildUpgradeButton(canvas, layout);
+UpgradeButtons BuildUpgradeArea(engine::SceneObject& canvas) {
+  return {&BuildUpgradeButton(canvas, kButtons[0]), &BuildUpgradeButton(canvas, kButtons[1]),
+          &BuildUpgradeButton(canvas, kButtons[2]), &BuildUpgradeButton(canvas, kButtons[3])};
+}
+
+std::vector<engine::Vec2> BottomPanelPositions() {
+  std::vector<engine::Vec2> places;
+  for (const UpgradeButton& layout : kButtons) places.push_back({layout.x, kRowHeight});
+  places.push_back({kButtons[2].x, kRowHeight});
+  return places;
 }
 
 }  // namespace content

@@ -26,8 +26,6 @@
 namespace game {
 namespace {
 
-constexpr int kMaxSlots = 3;
-constexpr int kMaxCandyLevel = 3;
 // The single-precision 1.2 widened: each candy level is worth this much more than the last.
 constexpr double kLevelValueStep = static_cast<double>(1.2f);
 constexpr float kWindPartStep = 0.2f;
@@ -51,10 +49,6 @@ constexpr float kPartPushY = 30.0f;
 constexpr float kPopupThrottle = 0.15f;
 constexpr float kPopupLife = 1.0f;
 
-// The slots' local z when there are two or three of them.
-constexpr float kSecondSlotShift = 0.5f;
-constexpr float kThirdSlotShift = -1.0f;
-
 void SetLabel(const engine::Ref<engine::TextLabel>& label, std::string text) {
   if (engine::TextLabel* target = label.get()) target->SetText(std::move(text));
 }
@@ -74,7 +68,7 @@ std::string MapKey(std::string_view key) {
 }
 
 int StoredLevel(std::string_view key) {
-  return std::clamp(engine::GetStore().GetInt(key, 1), 1, kMaxCandyLevel);
+  return std::clamp(engine::GetStore().GetInt(key, 1), 1, Fabric::kMaxCandyLevel);
 }
 
 }  // namespace
@@ -136,35 +130,6 @@ void Fabric::SetBladeSkin(int id) {
   if (id < 0 || id >= static_cast<int>(blades.size())) id = 0;
   knife = blades[static_cast<std::size_t>(id)];
   Show(knife, true);
-}
-
-void Fabric::AddCandyObject(int type) {
-  engine::SceneObject* first = candy.get();
-  if (first == nullptr || !candyCopy) return;
-  engine::SceneObject& copy = candyCopy.Instantiate(object().scene(), first->parent());
-  copy.transform().SetLocalPosition(first->transform().localPosition());
-  CandyBase* base = copy.GetComponent<CandyBase>();
-  if (base != nullptr) base->Init(type);
-  candies.emplace_back(copy);
-  candyBases.emplace_back(base);
-
-  int count = GetCandyCount();
-  auto shiftZ = [](engine::SceneObject* slot, float by) {
-    if (slot == nullptr) return;
-    engine::Vec3 at = slot->transform().localPosition();
-    slot->transform().SetLocalPosition({at.x, at.y, at.z + by});
-  };
-  if (count == 2) shiftZ(candies[0].get(), kSecondSlotShift);
-  if (count == 3) shiftZ(candies[2].get(), kThirdSlotShift);
-
-  engine::Analytics& analytics = engine::GetAnalytics();
-  analytics.CustomEvent(fmt::format("SlotAdd_Map{}_Slot{}", MapID(), count), {});
-  engine::AnalyticsProperties properties{{"Map", MapID()}, {"Slot", count}};
-  if (const GameController* controller = GameController::instance.get()) {
-    engine::AnalyticsProperties trio = controller->PropertyTrio();
-    properties.insert(properties.end(), trio.begin() + 1, trio.end());
-  }
-  analytics.CustomEvent("SlotAdd", properties);
 }
 
 // First frame.

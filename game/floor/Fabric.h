@@ -2,6 +2,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/loop/Routine.h"
@@ -12,6 +14,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "engine/services/Analytics.h"
 #include "engine/ui/Button.h"
 #include "game/floor/BoxType.h"
 #include "game/floor/CandyObjs.h"
@@ -109,6 +112,11 @@ class Fabric : public engine::Component {
   // The part value grows by 1.2 per level instead of linearly.
   bool candyValueDecrase = false;
 
+  // Unlock rows of the candies panel find the line by this tag.
+  static constexpr std::string_view kTag = "Fabric";
+  static constexpr int kMaxSlots = 3;
+  static constexpr int kMaxCandyLevel = 3;
+
   static constexpr float kMinCutTimerBase = 0.08f;
   static constexpr float kMinCutTimer = 0.055f;
   // The sale animates at most this many parts and destroys the rest at once.
@@ -132,8 +140,20 @@ class Fabric : public engine::Component {
   bool AvailableForPlatBox() const;
   // Makes blades[id] the active blade.
   void SetBladeSkin(int id);
+  // Candy slots and types. Each purchase pays at once, stores its keys, prices the next step
+  // from the income after it and refreshes the upgrade buttons and the candies panel. They do
+  // not look at the balance: the buttons that offer them do (CanAddCandy, CanUpgradeCandy).
   // One more slot object of the given candy type.
   void AddCandyObject(int type);
+  // Buys the next slot; a fourth is refused.
+  void AddCandy();
+  // Raises slot `candyNo` by one type; refused for a slot that does not exist or a type above
+  // the map's unlocked one.
+  void UpgradeCandy(int candyNo);
+  // Unlocks the map's next candy type; refused at the last type.
+  void IncreaseCandyLevel();
+  bool CanAddCandy() const;
+  bool CanUpgradeCandy(int candyNo) const;
   // How long the front box takes to leave at a sale, from the cut period.
   static float GetBoxChangeDuration(float cutPeriod);
   // The cut period with the tap boost (a third off) and the wind boost (divided by its level
@@ -151,6 +171,13 @@ class Fabric : public engine::Component {
     engine::Vec3 lastBoxPos;
     std::vector<engine::Ref<engine::SceneObject>> parts;
   };
+
+  // Candy purchase steps.
+  double SlotPrice(int slotCount) const;
+  double CandyUpgradePrice(int candyNo) const;
+  void FillUpgradeRow(int row, double price, int type);
+  void SendCandyEvent(const std::string& name, const std::string& detailedName,
+                      engine::AnalyticsProperties details) const;
 
   // First-frame steps.
   void AddFirstSlot();

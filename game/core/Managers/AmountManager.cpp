@@ -48,6 +48,11 @@ double AmountManager::GetAmount(std::string_view name) const {
   return kMissingAmount;
 }
 
+double AmountManager::DefaultAmount(std::string_view name) {
+  const AmountManager* table = instance.get();
+  return table != nullptr ? table->GetAmount(name) : kMissingAmount;
+}
+
 void AmountManager::ApplyConfig(const Config::AmountConfig& amountConfig,
                                 const Config::SpinBaseConfig& baseConfig) {
   // In double: the int field times the float factor widened.

@@ -33,6 +33,8 @@ class AmountManager : public engine::Component {
 
   // The first row named exactly `name`, else kMissingAmount.
   double GetAmount(std::string_view name) const;
+  // GetAmount of the scene's table; kMissingAmount with no table in the scene.
+  static double DefaultAmount(std::string_view name);
   // Overwrites every row named like one of the eight first-map rows from the configuration.
   void ApplyConfig(const Config::AmountConfig& amountConfig,
                    const Config::SpinBaseConfig& baseConfig);

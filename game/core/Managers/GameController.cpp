@@ -9,6 +9,7 @@
 #include "game/UI/IconPanel.h"
 #include "game/UI/StatManager.h"
 #include "game/core/Config/ConfigLoader.h"
+#include "game/core/Managers/AmountManager.h"
 #include "game/core/Managers/CurrencyManager.h"
 #include "game/core/Managers/GameManager.h"
 #include "game/core/Managers/SingleInstance.h"
@@ -214,6 +215,16 @@ void GameController::SetFirstRunDefaults() {
   StartRoutine(AutoSellOpen(static_cast<float>(adConfig.autoSellFirstSessionShowBasic),
                             static_cast<float>(adConfig.autoSellFirstSessionShowFree)));
   StoreFirstCandySlot();
+}
+
+// The first candy slot's type, its upgrade price and the price of a second slot.
+void GameController::StoreFirstCandySlot() {
+  std::string firstType = StrWithMapID(StrWithMap("Candy_Type"), 0);
+  std::string firstUpgrade = StrWithMapID(StrWithMap("Candy_Amount"), 0);
+  std::string secondSlot = StrWithMapID(StrWithMap("Slot_Amount"), 1);
+  engine::GetStore().SetInt(firstType, 1);
+  WriteStoredDouble(firstUpgrade, AmountManager::DefaultAmount(firstUpgrade));
+  WriteStoredDouble(secondSlot, AmountManager::DefaultAmount(secondSlot));
 }
 
 void GameController::ContinueLaterStart() {

@@ -187,6 +187,7 @@ class GameController : public engine::Component {
   void SendLaunchEvents();
   void SetFirstRunDefaults();
   void ContinueLaterStart();
+  void StoreFirstCandySlot();
   void HideRevealedButtons();
   void SetFloorMaterial();
   void ReadCandyLevelsOfMaps();
@@ -199,7 +200,6 @@ class GameController : public engine::Component {
   // Start steps of features still to come (GameControllerPendingSteps.cpp): each does nothing
   // yet and says what its feature will do there.
   engine::Routine AutoSellOpen(float basicDelay, float freeDelay);
-  void StoreFirstCandySlot();
   void ContinueAutoSell();
   void SetAutoTap(bool atStart);
   engine::Routine NewTaskShow();

@@ -11,11 +11,6 @@ engine::Routine GameController::AutoSellOpen(float /*basicDelay*/, float /*freeD
   co_return;
 }
 
-void GameController::StoreFirstCandySlot() {
-  // The candy slots will store the first slot's type, its upgrade price and the price of a
-  // second slot here, on the very first start.
-}
-
 void GameController::ContinueAutoSell() {
   // The auto-sell offer will turn auto-sale on for every later start here and show its label.
 }

@@ -1,0 +1,15 @@
+#include "content/scenes/PlaceholderPanels.h"
+
+#include "content/scenes/MenuWidgets.h"
+
+namespace content {
+
+engine::SceneObject& BuildFactoriesPanel(engine::SceneObject& canvas) {
+  return MakeMenuPanel(canvas, "FactoriesPanel", "Menu.Factories", theme::kGrape).root;
+}
+
+engine::SceneObject& BuildTasksPanel(engine::SceneObject& canvas) {
+  return MakeMenuPanel(canvas, "TasksPanel", "Menu.Tasks", theme::kOrange).root;
+}
+
+}  // namespace content
