@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -185,6 +186,45 @@ TEST(StatCountersRun, CountAddsMergesAndFullBoxSales) {
   EXPECT_EQ(after.Int("Stats_0"), after.Int("SellFullBoxCount"));
   EXPECT_GT(after.Int("Stats_0"), before.Int("Stats_0")) << "a full box sold in 40 s";
   EXPECT_EQ(after.Int("Stats_1"), 0);
+}
+
+TEST(ShopRun, AChosenSkinStaysChosenAndTheFreeSkinVideoOwnsOne) {
+  ScriptedGame game(CF_BINARY);
+  std::ofstream(game.data() / "remote-config.json")
+      << R"({"items": {"SpinBaseConfig": {"shopEnabled": true, "unlockSkinWithRVEnabled": true}}})";
+  ASSERT_EQ(game.Play(kFirstSession, {"--seconds", "20"}), 0) << game.output();
+  WriteSaveEntries(game.data() / "save.sqlite", {{"DailyRewardAdded", "int", "1"}});
+  ASSERT_EQ(game.Play("0.5 click ShopButton\n+0.3 click \"CharSkinCard 4\"\n"
+                      "+0.3 click ShopFreeSkinVideo\n+0 wait-gone ShopFreeSkinBanner 6\n"),
+            0)
+      << game.output();
+  Saved saved = Save(game);
+  EXPECT_EQ(saved.Int("SpinCharSkinID"), 4);
+  EXPECT_EQ(saved.Int("SkinStateSetted"), 1);
+  auto claims = Events(game, "CharSkin_Claim");
+  auto rewarded = Events(game, "RV_Claimed_CharSkin");
+  ASSERT_EQ(claims.size(), 1u);
+  ASSERT_EQ(rewarded.size(), 1u);
+  EXPECT_EQ(Keys(claims[0]),
+            (std::vector<std::string>{"Map", "SkinID", "IsFree", "ElapsedTime", "CohortName"}));
+  EXPECT_EQ(Keys(rewarded[0]),
+            (std::vector<std::string>{"Map", "Award", "ElapsedTime", "CohortName"}));
+  const int skin = claims[0]["SkinID"];
+  EXPECT_EQ(rewarded[0]["Award"], skin);
+  EXPECT_EQ(claims[0]["IsFree"], true);
+  EXPECT_GE(skin, 1) << "the first skin is owned from the seeding";
+  EXPECT_EQ(saved.Int("CharSkinState_" + std::to_string(skin)), 2);
+  int owned = 0;
+  for (int id = 0; id < 9; ++id) owned += saved.Int("CharSkinState_" + std::to_string(id)) == 2;
+  EXPECT_EQ(owned, 2) << "the first skin and the free one";
+  // The claim event comes before the video's.
+  std::ifstream in(game.data() / "analytics.jsonl");
+  std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_LT(log.find("\"CharSkin_Claim\""), log.find("\"RV_Claimed_CharSkin\""));
+
+  // A restart keeps the choice.
+  ASSERT_EQ(game.Play("", {"--seconds", "1"}), 0) << game.output();
+  EXPECT_EQ(Save(game).Int("SpinCharSkinID"), 4);
 }
 
 }  // namespace
