@@ -36,7 +36,7 @@ void BuildPopup(SceneObject& root) {
   engine::Button& collect = MakeButton(face, "ChallengeCollect",
                                        {kCentre, {0.0f, -170.0f}, {620.0f, 140.0f}},
                                        look::kCollect, "", look::kHeadingSize);
-  popup.buttonText = collect.object().GetComponentInChildren<engine::Text>();
+  popup.buttonText = collect.object().GetComponentInChildren<engine::Text>(true);
   OnClick(collect, popup, &game::Achivement::Click);
   MakePopupVideoButton(face, "ChallengeVideo", {kCentre, {0.0f, -340.0f}, {620.0f, 140.0f}},
                        popup);

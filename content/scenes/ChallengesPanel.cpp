@@ -38,12 +38,12 @@ void BuildRow(SceneObject& page, int position, int id, int count, bool lookingFu
   MakeImage(icon.object(), "Lid", {kCentre, {0.0f, 18.0f}, {84.0f, 14.0f}},
             {1.0f, 1.0f, 1.0f, 0.7f});
   item.icon = &icon;
-  engine::Text& sentence = MakeLabel(row, "Text", {{0.0f, 0.5f}, {250.0f, 18.0f}, {300.0f, 56.0f}},
+  engine::Text& sentence = MakeLabel(row, "Text", {{0.0f, 0.5f}, {250.0f, 18.0f}, {260.0f, 56.0f}},
                                      "", look::kSmallSize, look::kInk);
   sentence.SetAlignment(engine::Text::HorizontalAlignment::Left,
                         engine::Text::VerticalAlignment::Middle);
   item.text = &sentence;
-  engine::Text& progress = MakeLabel(row, "Count", {{0.0f, 0.5f}, {250.0f, -28.0f}, {300.0f, 44.0f}},
+  engine::Text& progress = MakeLabel(row, "Count", {{0.0f, 0.5f}, {250.0f, -28.0f}, {260.0f, 44.0f}},
                                      "", look::kSmallSize, look::kSoftInk);
   progress.SetAlignment(engine::Text::HorizontalAlignment::Left,
                         engine::Text::VerticalAlignment::Middle);

@@ -26,7 +26,7 @@ engine::Button& MakeVideoButton(engine::SceneObject& parent, const std::string& 
   icon->SetSprite(look::kVideoSprite);
   MakeLabel(icon->object(), "Play", {{0.5f, 0.5f}, {4.0f, 0.0f}, {iconSize, iconSize}}, "\u25B6",
             iconSize * 0.55f, look::kVideo);
-  amount = face.GetComponentInChildren<engine::Text>();
+  amount = face.GetComponentInChildren<engine::Text>(true);
   if (amount != nullptr) {
     amount->object().transform().SetLocalPosition({iconSize * 0.6f, 0.0f, 0.0f});
     amount->SetFontSize(look::kHeadingSize);

@@ -28,7 +28,7 @@ constexpr Vec2 kPageSize{960.0f, 1000.0f};
 constexpr float kHeadShare = 0.5f;
 constexpr float kHeadDrop = 0.1f;
 // The card pages fill the body under the tabs and the banner.
-constexpr float kPagesY = -150.0f;
+constexpr float kPagesY = -110.0f;
 
 const char* SpriteOf(engine::ShapeKind shape) {
   switch (shape) {
