@@ -7,7 +7,7 @@ MAKEFLAGS += --no-print-directory
 RELEASE := build/release
 TEST := build/test
 
-.PHONY: deps build run test bench clean
+.PHONY: deps build run test bench pictures clean
 
 deps:
 	@scripts/install-deps
@@ -26,6 +26,10 @@ test: deps
 
 bench: build
 	$(RELEASE)/bench/candy-bench $(ARGS)
+
+# make pictures  writes docs/pictures/*.png from scripted runs (a fresh start, a played minute).
+pictures: build
+	scripts/make-pictures $(RELEASE)/app/candy-factory
 
 clean:
 	rm -rf build

@@ -11,25 +11,19 @@
 #include <string>
 
 #include "backends/sdl/SdlFrontEnd.h"
-#include "content/Locales.h"
-#include "content/Scenes.h"
+#include "bench/GameWorld.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
-#include "engine/services/VirtualClock.h"
-#include "engine/store/Store.h"
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
-// Frames the game scene plays before it is measured: past its start-up and first reveals.
-constexpr int kWarmUpFrames = 180;
-// The late game plays 15 s first, so its boxes, parts and popups are under way.
+using bench::kFrameSeconds;
+
+// The late game plays 15 s drawn before it is measured, so its boxes, parts and popups are
+// under way.
 constexpr int kLateWarmUpFrames = 900;
 constexpr int kBaselineFrames = 300;
-constexpr int kSlotCount = 9;
-constexpr int kTopLevel = 10;
-constexpr int kCandySlots = 3;
 
 // The CPU time of this thread: the software renderer paints on it.
 double CpuSeconds() {
@@ -49,28 +43,6 @@ std::unique_ptr<backends::SdlFrontEnd> OpenFrontEnd() {
   return frontEnd;
 }
 
-// Nine spinners of the top level and three candy slots on map 1.
-std::unique_ptr<engine::Store> LateGame() {
-  auto store = std::make_unique<engine::Store>();
-  store->SetInt("IsFirstStart", 0);
-  store->SetInt("Spinner_1_" + std::to_string(kTopLevel), kSlotCount);
-  store->SetInt("CandyLevel_1", 1);
-  store->SetInt("CandyCount_1", kCandySlots);
-  for (int slot = 0; slot < kCandySlots; ++slot) {
-    store->SetInt("Candy_Type_1_" + std::to_string(slot), 1);
-  }
-  return store;
-}
-
-std::unique_ptr<engine::Engine> MakeEngine(std::unique_ptr<engine::Store> store = nullptr) {
-  engine::Services services;
-  services.clock = std::make_unique<engine::VirtualClock>(
-      engine::DateTime::FromLocalParts(2026, 3, 14, 9, 30, 0));
-  services.localization = std::make_unique<engine::Localization>(content::LoadLocales());
-  if (store) services.store = std::move(store);
-  return std::make_unique<engine::Engine>(std::move(services));
-}
-
 // The CPU seconds of one drawn frame.
 double DrawnFrame(backends::SdlFrontEnd& frontEnd, engine::Engine& engine) {
   double start = CpuSeconds();
@@ -82,7 +54,7 @@ double DrawnFrame(backends::SdlFrontEnd& frontEnd, engine::Engine& engine) {
 
 // Seconds per drawn frame of an engine with a camera and nothing else.
 double EmptyFrameSeconds(backends::SdlFrontEnd& frontEnd) {
-  auto engine = MakeEngine();
+  auto engine = bench::MakeEngine(bench::FreshSave());
   engine->scenes().Register(0, "Empty", [](engine::Scene& scene) {
     engine::SceneObject& camera = scene.CreateObject("Main Camera");
     camera.SetTag(engine::Camera::kMainCameraTag);
@@ -104,10 +76,7 @@ void ReportDrawing(benchmark::State& state, const backends::SdlFrontEnd& frontEn
 void BM_GameSceneFrame(benchmark::State& state) {
   auto frontEnd = OpenFrontEnd();
   double empty = EmptyFrameSeconds(*frontEnd);
-  auto engine = MakeEngine();
-  content::RegisterScenes(engine->scenes());
-  engine->scenes().LoadNow(content::kGameSceneIndex);
-  for (int i = 0; i < kWarmUpFrames; ++i) DrawnFrame(*frontEnd, *engine);
+  auto engine = bench::StartGame(bench::FreshSave());
 
   double spent = 0.0;
   for (auto _ : state) spent += DrawnFrame(*frontEnd, *engine);
@@ -122,9 +91,7 @@ void BM_GameSceneFrame(benchmark::State& state) {
 // frames and the same machine load.
 void BM_LateGameDrawnFrame(benchmark::State& state) {
   auto frontEnd = OpenFrontEnd();
-  auto engine = MakeEngine(LateGame());
-  content::RegisterScenes(engine->scenes());
-  engine->scenes().LoadNow(content::kGameSceneIndex);
+  auto engine = bench::StartGame(bench::LateGameSave());
   for (int i = 0; i < kLateWarmUpFrames; ++i) DrawnFrame(*frontEnd, *engine);
 
   backends::ShapePainter& shapes = frontEnd->rasterizer().shapes();

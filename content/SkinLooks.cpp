@@ -1,5 +1,7 @@
 #include "content/SkinLooks.h"
 
+#include "content/Theme.h"
+
 namespace content {
 namespace {
 
@@ -8,7 +10,6 @@ using engine::PatternKind;
 using engine::ShapeKind;
 using game::SkinTier;
 
-constexpr Color kCream{1.0f, 0.9f, 0.8f, 1.0f};
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kLeaf{0.3f, 0.7f, 0.3f, 1.0f};
 constexpr Color kGold{1.0f, 0.8f, 0.2f, 1.0f};
@@ -26,39 +27,40 @@ constexpr Color kWood{0.65f, 0.45f, 0.25f, 1.0f};
 
 const std::array<CharacterSkinLook, 9>& CharacterSkinLooks() {
   static const std::array<CharacterSkinLook, 9> looks{{
-      // The starting skin; on the floor its head takes the spinner level's colour.
-      {"Baker", kCream, PatternKind::None, SkinTier::Basic,
+      // The head colours are the theme's skin colours. The starting skin's head takes the
+      // spinner level's colour on the floor.
+      {"Baker", theme::kSkinColors[0], PatternKind::None, SkinTier::Basic,
        {{ShapeKind::Capsule, {0.0f, 0.55f}, {0.75f, 0.4f}, kWhite},
         {ShapeKind::Box, {0.0f, 0.42f}, {0.6f, 0.14f}, kWhite}}},
-      {"Strawberry", {0.95f, 0.3f, 0.35f, 1.0f}, PatternKind::Dots, SkinTier::Basic,
+      {"Strawberry", theme::kSkinColors[1], PatternKind::Dots, SkinTier::Basic,
        {{ShapeKind::Triangle, {-0.14f, 0.55f}, {0.3f, 0.3f}, kLeaf},
         {ShapeKind::Triangle, {0.14f, 0.55f}, {0.3f, 0.3f}, kLeaf}}},
-      {"Blueberry", {0.45f, 0.6f, 0.95f, 1.0f}, PatternKind::Stripes, SkinTier::Basic,
+      {"Blueberry", theme::kSkinColors[2], PatternKind::Stripes, SkinTier::Basic,
        {{ShapeKind::Triangle, {0.0f, 0.7f}, {0.5f, 0.6f}, kGold},
         {ShapeKind::Circle, {0.0f, 1.02f}, {0.18f, 0.18f}, kBowRed}}},
-      {"Mint Bunny", {0.6f, 0.9f, 0.7f, 1.0f}, PatternKind::Dots, SkinTier::Epic,
+      {"Mint Bunny", theme::kSkinColors[3], PatternKind::Dots, SkinTier::Epic,
        {{ShapeKind::Capsule, {-0.22f, 0.75f}, {0.22f, 0.6f}, kWhite},
         {ShapeKind::Capsule, {0.22f, 0.75f}, {0.22f, 0.6f}, kWhite},
         {ShapeKind::Capsule, {-0.22f, 0.75f}, {0.1f, 0.4f}, kPinkInside},
         {ShapeKind::Capsule, {0.22f, 0.75f}, {0.1f, 0.4f}, kPinkInside}}},
-      {"Caramel King", {0.95f, 0.65f, 0.3f, 1.0f}, PatternKind::Checker, SkinTier::Epic,
+      {"Caramel King", theme::kSkinColors[4], PatternKind::Checker, SkinTier::Epic,
        {{ShapeKind::Box, {0.0f, 0.52f}, {0.62f, 0.16f}, kGold},
         {ShapeKind::Triangle, {-0.22f, 0.68f}, {0.2f, 0.24f}, kGold},
         {ShapeKind::Triangle, {0.0f, 0.7f}, {0.2f, 0.28f}, kGold},
         {ShapeKind::Triangle, {0.22f, 0.68f}, {0.2f, 0.24f}, kGold}}},
-      {"Grape Alien", {0.7f, 0.5f, 0.95f, 1.0f}, PatternKind::Stripes, SkinTier::Epic,
+      {"Grape Alien", theme::kSkinColors[5], PatternKind::Stripes, SkinTier::Epic,
        {{ShapeKind::Box, {-0.2f, 0.68f}, {0.05f, 0.4f}, kAntenna},
         {ShapeKind::Box, {0.2f, 0.68f}, {0.05f, 0.4f}, kAntenna},
         {ShapeKind::Circle, {-0.2f, 0.9f}, {0.18f, 0.18f}, kLeaf},
         {ShapeKind::Circle, {0.2f, 0.9f}, {0.18f, 0.18f}, kLeaf}}},
-      {"Licorice Imp", {0.3f, 0.3f, 0.35f, 1.0f}, PatternKind::None, SkinTier::Legend,
+      {"Licorice Imp", theme::kSkinColors[6], PatternKind::None, SkinTier::Legend,
        {{ShapeKind::Triangle, {-0.3f, 0.5f}, {0.24f, 0.36f}, kHornRed},
         {ShapeKind::Triangle, {0.3f, 0.5f}, {0.24f, 0.36f}, kHornRed}}},
-      {"Bubblegum", {1.0f, 0.6f, 0.8f, 1.0f}, PatternKind::Checker, SkinTier::Legend,
+      {"Bubblegum", theme::kSkinColors[7], PatternKind::Checker, SkinTier::Legend,
        {{ShapeKind::Circle, {-0.2f, 0.55f}, {0.32f, 0.28f}, kBowRed},
         {ShapeKind::Circle, {0.2f, 0.55f}, {0.32f, 0.28f}, kBowRed},
         {ShapeKind::Circle, {0.0f, 0.55f}, {0.14f, 0.14f}, kWhite}}},
-      {"Marshmallow Angel", {0.97f, 0.97f, 0.97f, 1.0f}, PatternKind::Dots, SkinTier::Legend,
+      {"Marshmallow Angel", theme::kSkinColors[8], PatternKind::Dots, SkinTier::Legend,
        {{ShapeKind::Capsule, {0.0f, 0.72f}, {0.8f, 0.14f}, kGold},
         {ShapeKind::Capsule, {0.0f, 0.72f}, {0.56f, 0.06f}, {1.0f, 0.95f, 0.7f, 1.0f}}}},
   }};

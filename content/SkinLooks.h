@@ -47,6 +47,5 @@ const std::array<BladeSkinLook, 3>& BladeSkinLooks();
 // The eyes every character has, on the head.
 inline constexpr engine::Vec2 kEyeOffset{0.22f, 0.12f};
 inline constexpr float kEyeSize = 0.18f;
-inline constexpr engine::Color kEyeColor{0.15f, 0.1f, 0.2f, 1.0f};
 
 }  // namespace content

@@ -41,6 +41,51 @@ inline constexpr engine::Color kPlatinum = Rgb(110, 120, 220);
 // Behind a popup: the game dimmed, not hidden.
 inline constexpr engine::Color kDim = Rgb(25, 12, 38, 0.6f);
 
+// --- The palette the game's panels pick from (content/Palette applies it).
+// A bright candy-shop set on a light interface: saturated fills with a darker shadow of the
+// same hue, and dark text of that hue where a card carries text, so labels stay readable.
+
+// The win panel's next button: warm and inviting.
+inline constexpr engine::Color kButtonOrange = Rgb(255, 149, 0);
+
+// Factory rows: owned maps calm blue, the next one green (go), locked ones near-black; the
+// three special factories get their own jewel tones, ultra-mega the richest.
+inline constexpr engine::Color kFactoryBlue = Rgb(66, 165, 245);
+inline constexpr engine::Color kFactoryGreen = Rgb(76, 175, 80);
+inline constexpr engine::Color kFactoryBlack = Rgb(55, 60, 70);
+inline constexpr engine::Color kFactoryMega = Rgb(156, 39, 176);
+inline constexpr engine::Color kFactorySuper = Rgb(233, 30, 99);
+inline constexpr engine::Color kFactoryUltraMega = Rgb(255, 179, 0);
+
+// Candy unlock rows: affordable green, not yet grey, locked red.
+inline constexpr engine::Color kCandyGreen = Rgb(102, 187, 106);
+inline constexpr engine::Color kCandyGrey = Rgb(158, 158, 158);
+inline constexpr engine::Color kCandyRed = Rgb(239, 83, 80);
+
+// Skin cards by tier: basic sky blue, epic violet, legend gold; the worn skin green, locked
+// grey.
+inline constexpr engine::Color kSkinBasic = Rgb(144, 202, 249);
+inline constexpr engine::Color kSkinBasicShadow = Rgb(66, 135, 200);
+inline constexpr engine::Color kSkinBasicText = Rgb(13, 71, 161);
+inline constexpr engine::Color kSkinEpic = Rgb(206, 147, 216);
+inline constexpr engine::Color kSkinEpicShadow = Rgb(123, 31, 162);
+inline constexpr engine::Color kSkinEpicText = Rgb(74, 20, 140);
+inline constexpr engine::Color kSkinLegend = Rgb(255, 213, 79);
+inline constexpr engine::Color kSkinLegendShadow = Rgb(255, 143, 0);
+inline constexpr engine::Color kSkinLegendText = Rgb(130, 70, 0);
+inline constexpr engine::Color kSkinActive = Rgb(129, 199, 132);
+inline constexpr engine::Color kSkinActiveShadow = Rgb(46, 125, 50);
+inline constexpr engine::Color kSkinLocked = Rgb(189, 189, 189);
+inline constexpr engine::Color kSkinLockedShadow = Rgb(117, 117, 117);
+
+// Offline income popup icon: caramel.
+inline constexpr engine::Color kOfflineIcon = Rgb(255, 183, 77);
+inline constexpr engine::Color kOfflineIconShadow = Rgb(230, 115, 0);
+
+// Daily reward panel: strawberry pink.
+inline constexpr engine::Color kDailyReward = Rgb(244, 143, 177);
+inline constexpr engine::Color kDailyRewardShadow = Rgb(216, 27, 96);
+
 // --- Sizes, in canvas pixels of the 1080 x 2340 portrait canvas.
 inline constexpr float kGap = 24.0f;
 inline constexpr float kOutline = 6.0f;
@@ -127,6 +172,59 @@ inline constexpr engine::Color kMachine = Rgb(120, 92, 150);
 inline constexpr engine::Color kSpaceBackdrop = Rgb(26, 26, 72);
 inline constexpr engine::Color kStars = Rgb(255, 255, 255, 0.5f);
 inline constexpr engine::Color kCandyPattern = Rgb(255, 255, 255, 0.4f);
+// Spinners: each level's drum and its axle caps, the character's colour per level (skin 0) and
+// the other skins' colours; slats, the special map's night tint, the level badge.
+inline constexpr std::array<engine::Color, 10> kSpinnerBodies{{
+    {1.0f, 0.56f, 0.68f, 1.0f},  // 1 pink
+    {1.0f, 0.68f, 0.36f, 1.0f},  // 2 orange
+    {1.0f, 0.86f, 0.32f, 1.0f},  // 3 lemon
+    {0.7f, 0.9f, 0.36f, 1.0f},  // 4 lime
+    {0.4f, 0.88f, 0.7f, 1.0f},  // 5 mint
+    {0.36f, 0.8f, 0.9f, 1.0f},  // 6 teal
+    {0.45f, 0.66f, 1.0f, 1.0f},  // 7 sky
+    {0.62f, 0.55f, 1.0f, 1.0f},  // 8 violet
+    {0.85f, 0.5f, 0.95f, 1.0f},  // 9 grape
+    {1.0f, 0.78f, 0.2f, 1.0f},  // 10 gold
+}};
+inline constexpr std::array<engine::Color, 10> kSpinnerCaps{{
+    {0.86f, 0.3f, 0.45f, 1.0f},
+    {0.9f, 0.45f, 0.15f, 1.0f},
+    {0.88f, 0.66f, 0.1f, 1.0f},
+    {0.45f, 0.7f, 0.15f, 1.0f},
+    {0.15f, 0.66f, 0.5f, 1.0f},
+    {0.12f, 0.56f, 0.7f, 1.0f},
+    {0.2f, 0.4f, 0.85f, 1.0f},
+    {0.4f, 0.3f, 0.85f, 1.0f},
+    {0.62f, 0.25f, 0.75f, 1.0f},
+    {0.95f, 0.4f, 0.35f, 1.0f},
+}};
+inline constexpr std::array<engine::Color, 10> kCharacterColors{{
+    {1.0f, 0.9f, 0.8f, 1.0f},
+    {1.0f, 0.85f, 0.7f, 1.0f},
+    {1.0f, 0.95f, 0.7f, 1.0f},
+    {0.9f, 1.0f, 0.75f, 1.0f},
+    {0.8f, 1.0f, 0.9f, 1.0f},
+    {0.8f, 0.95f, 1.0f, 1.0f},
+    {0.82f, 0.88f, 1.0f, 1.0f},
+    {0.9f, 0.85f, 1.0f, 1.0f},
+    {1.0f, 0.85f, 1.0f, 1.0f},
+    {1.0f, 0.95f, 0.55f, 1.0f},
+}};
+inline constexpr std::array<engine::Color, 9> kSkinColors{{
+    {1.0f, 0.9f, 0.8f, 1.0f},  // 0: recoloured per level
+    {0.95f, 0.55f, 0.5f, 1.0f},
+    {0.55f, 0.75f, 0.95f, 1.0f},
+    {0.6f, 0.85f, 0.55f, 1.0f},
+    {0.95f, 0.8f, 0.4f, 1.0f},
+    {0.75f, 0.6f, 0.95f, 1.0f},
+    {0.4f, 0.4f, 0.45f, 1.0f},
+    {1.0f, 0.7f, 0.85f, 1.0f},
+    {0.95f, 0.95f, 0.95f, 1.0f},
+}};
+inline constexpr engine::Color kSlat{1.0f, 1.0f, 1.0f, 0.75f};
+inline constexpr engine::Color kSpaceSlat{0.45f, 0.95f, 1.0f, 0.85f};
+inline constexpr engine::Color kNight{0.1f, 0.1f, 0.3f, 1.0f};
+inline constexpr engine::Color kBadge{1.0f, 1.0f, 1.0f, 0.92f};
 inline constexpr engine::Color kEye = Rgb(40, 26, 50);
 inline constexpr engine::Color kSpeedIcon = Rgb(255, 230, 50);
 inline constexpr engine::Color kFlash = Rgb(255, 255, 230, 0.6f);

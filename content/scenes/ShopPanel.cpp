@@ -65,7 +65,7 @@ std::vector<engine::Template> CharacterPortraits() {
       MakeImage(root, "Head", {kCentre, centre, {head, head}}, skin.head).SetSprite("circle");
       for (float side : {-1.0f, 1.0f}) {
         const Vec2 eye = centre + Vec2{side * kEyeOffset.x, kEyeOffset.y} * head;
-        MakeImage(root, "Eye", {kCentre, eye, Vec2{kEyeSize, kEyeSize} * head}, kEyeColor)
+        MakeImage(root, "Eye", {kCentre, eye, Vec2{kEyeSize, kEyeSize} * head}, theme::kEye)
             .SetSprite("circle");
       }
       AddParts(root, skin.parts, centre, head);

@@ -48,56 +48,36 @@ constexpr Vec2 kDrumSize{1.25f, 0.46f};
 constexpr float kSlatRadius = 0.19f;
 constexpr float kSlatHeight = 0.07f;
 constexpr float kCapSize = 0.3f;
-constexpr Color kSlatColor{1.0f, 1.0f, 1.0f, 0.75f};
-constexpr Color kSpaceSlatColor{0.45f, 0.95f, 1.0f, 0.85f};
 // The special map's rotors are the same shapes, darkened towards night blue and dotted.
-constexpr Color kNight{0.1f, 0.1f, 0.3f, 1.0f};
 constexpr float kNightShare = 0.55f;
 
-// Each level's rotor: its outline, body and cap colours, and how many slats roll over it.
+// Each level's rotor: its outline and how many slats roll over it (its colours are the theme's).
 struct LevelLook {
   ShapeKind drum;
-  Color body;
-  Color cap;
   int slats;
 };
 constexpr std::array<LevelLook, game::Spinner::kMaxLevel> kLevelLooks{{
-    {ShapeKind::Capsule, {1.0f, 0.56f, 0.68f, 1.0f}, {0.86f, 0.3f, 0.45f, 1.0f}, 3},     // 1 pink
-    {ShapeKind::Capsule, {1.0f, 0.68f, 0.36f, 1.0f}, {0.9f, 0.45f, 0.15f, 1.0f}, 3},     // 2 orange
-    {ShapeKind::RoundedBox, {1.0f, 0.86f, 0.32f, 1.0f}, {0.88f, 0.66f, 0.1f, 1.0f}, 3},  // 3 lemon
-    {ShapeKind::RoundedBox, {0.7f, 0.9f, 0.36f, 1.0f}, {0.45f, 0.7f, 0.15f, 1.0f}, 4},   // 4 lime
-    {ShapeKind::Capsule, {0.4f, 0.88f, 0.7f, 1.0f}, {0.15f, 0.66f, 0.5f, 1.0f}, 4},      // 5 mint
-    {ShapeKind::Capsule, {0.36f, 0.8f, 0.9f, 1.0f}, {0.12f, 0.56f, 0.7f, 1.0f}, 4},      // 6 teal
-    {ShapeKind::RoundedBox, {0.45f, 0.66f, 1.0f, 1.0f}, {0.2f, 0.4f, 0.85f, 1.0f}, 5},   // 7 sky
-    {ShapeKind::RoundedBox, {0.62f, 0.55f, 1.0f, 1.0f}, {0.4f, 0.3f, 0.85f, 1.0f}, 5},   // 8 violet
-    {ShapeKind::Capsule, {0.85f, 0.5f, 0.95f, 1.0f}, {0.62f, 0.25f, 0.75f, 1.0f}, 5},    // 9 grape
-    {ShapeKind::RoundedBox, {1.0f, 0.78f, 0.2f, 1.0f}, {0.95f, 0.4f, 0.35f, 1.0f}, 6},   // 10 gold
+    {ShapeKind::Capsule, 3},  // 1 pink
+    {ShapeKind::Capsule, 3},  // 2 orange
+    {ShapeKind::RoundedBox, 3},  // 3 lemon
+    {ShapeKind::RoundedBox, 4},  // 4 lime
+    {ShapeKind::Capsule, 4},  // 5 mint
+    {ShapeKind::Capsule, 4},  // 6 teal
+    {ShapeKind::RoundedBox, 5},  // 7 sky
+    {ShapeKind::RoundedBox, 5},  // 8 violet
+    {ShapeKind::Capsule, 5},  // 9 grape
+    {ShapeKind::RoundedBox, 6},  // 10 gold
 }};
 
 // The character sits on the drum, in front of it.
 constexpr Vec3 kHeadPlace{0.0f, 0.42f, -0.35f};
 constexpr float kHeadSize = 0.42f;
-// Skin 0 takes a colour per level; the other skins keep their own look.
-constexpr std::array<Color, game::Spinner::kMaxLevel> kCharacterColors{{
-    {1.0f, 0.9f, 0.8f, 1.0f},
-    {1.0f, 0.85f, 0.7f, 1.0f},
-    {1.0f, 0.95f, 0.7f, 1.0f},
-    {0.9f, 1.0f, 0.75f, 1.0f},
-    {0.8f, 1.0f, 0.9f, 1.0f},
-    {0.8f, 0.95f, 1.0f, 1.0f},
-    {0.82f, 0.88f, 1.0f, 1.0f},
-    {0.9f, 0.85f, 1.0f, 1.0f},
-    {1.0f, 0.85f, 1.0f, 1.0f},
-    {1.0f, 0.95f, 0.55f, 1.0f},
-}};
 
 // The level label stands on a white badge on the spinner's foot, nearer the camera than any
 // spinner, so a grown spinner in the row in front never hides the level behind it.
 constexpr Vec3 kLabelPlace{0.0f, -0.3f, -2.0f};
 constexpr float kLabelSize = 0.2f;
 constexpr Vec2 kBadgeSize{0.62f, 0.26f};
-constexpr Color kLabelColor{0.18f, 0.12f, 0.22f, 1.0f};
-constexpr Color kBadgeColor{1.0f, 1.0f, 1.0f, 0.92f};
 
 // The speed icon: a lemon arrow that flies up over a boosted spinner.
 constexpr Vec2 kSpeedIconSize{0.34f, 0.3f};
@@ -136,17 +116,19 @@ struct SpinnerLooks {
 
 std::shared_ptr<const SpinnerLooks> MakeLooks() {
   auto looks = std::make_shared<SpinnerLooks>();
-  for (const LevelLook& level : kLevelLooks) {
-    looks->bodies.push_back(MakeMaterial(level.body, PatternKind::Stripes, theme::kSolid));
-    looks->caps.push_back(MakeMaterial(level.cap, PatternKind::None, theme::kSolid));
-    looks->spaceBodies.push_back(MakeMaterial(engine::Lerp(level.body, kNight, kNightShare),
+  for (std::size_t i = 0; i < kLevelLooks.size(); ++i) {
+    const Color body = theme::kSpinnerBodies[i];
+    const Color cap = theme::kSpinnerCaps[i];
+    looks->bodies.push_back(MakeMaterial(body, PatternKind::Stripes, theme::kSolid));
+    looks->caps.push_back(MakeMaterial(cap, PatternKind::None, theme::kSolid));
+    looks->spaceBodies.push_back(MakeMaterial(engine::Lerp(body, theme::kNight, kNightShare),
                                               PatternKind::Dots, theme::kSolid));
-    looks->spaceCaps.push_back(
-        MakeMaterial(engine::Lerp(level.cap, kNight, kNightShare), PatternKind::None, theme::kSolid));
+    looks->spaceCaps.push_back(MakeMaterial(engine::Lerp(cap, theme::kNight, kNightShare),
+                                            PatternKind::None, theme::kSolid));
   }
-  looks->slat = MakeMaterial(kSlatColor);
-  looks->spaceSlat = MakeMaterial(kSpaceSlatColor);
-  for (const Color& color : kCharacterColors) {
+  looks->slat = MakeMaterial(theme::kSlat);
+  looks->spaceSlat = MakeMaterial(theme::kSpaceSlat);
+  for (const Color& color : theme::kCharacterColors) {
     looks->characterMats.push_back(MakeMaterial(color, PatternKind::None, theme::kSolid));
   }
   for (const CharacterSkinLook& skin : CharacterSkinLooks()) {
@@ -156,8 +138,8 @@ std::shared_ptr<const SpinnerLooks> MakeLooks() {
       parts.push_back(MakeMaterial(part.color, PatternKind::None, theme::kSolid));
     }
   }
-  looks->eye = MakeMaterial(kEyeColor);
-  looks->badge = MakeMaterial(kBadgeColor, PatternKind::None, theme::kSoftSolid);
+  looks->eye = MakeMaterial(theme::kEye);
+  looks->badge = MakeMaterial(theme::kBadge, PatternKind::None, theme::kSoftSolid);
   return looks;
 }
 
@@ -230,7 +212,7 @@ void BuildLevelLabel(SceneObject& root, game::Spinner& spinner, const SpinnerLoo
   label.transform().SetLocalPosition(kLabelPlace);
   auto& text = label.AddComponent<engine::TextLabel>("Lvl 1");
   text.SetSize(kLabelSize);
-  text.SetColor(kLabelColor);
+  text.SetColor(theme::kInk);
   spinner.levelText = &text;
 }
 

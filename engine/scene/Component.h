@@ -40,7 +40,9 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void OnFirstFrame() {}
-  virtual void OnFrame() {}
+  // The base hook only notes that this type has no every-frame step, so that the frame pass
+  // leaves the component out from then on; an override does not call it.
+  virtual void OnFrame() { noFrameStep_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -63,6 +65,7 @@ class Component : public std::enable_shared_from_this<Component> {
   bool created_ = false;
   bool live_ = false;
   bool hadFirstFrame_ = false;
+  bool noFrameStep_ = false;
 };
 
 template <class T>

@@ -205,9 +205,17 @@ Scene::CachedList& Scene::Cached(const void* key) const {
 }
 
 void Scene::RunFramePass() {
-  // A copy: the calls may enable and disable components, which rebuilds the live list.
+  // Kept apart from the live list: the calls may enable and disable components, which
+  // rebuilds that list.
   const std::vector<Component*>& live = LiveComponents();
-  framePass_.assign(live.begin(), live.end());
+  if (framePassVersion_ != liveVersion_ || framePassStale_) {
+    framePass_.clear();
+    for (Component* component : live) {
+      if (!component->hadFirstFrame_ || !component->noFrameStep_) framePass_.push_back(component);
+    }
+    framePassVersion_ = liveVersion_;
+    framePassStale_ = false;
+  }
   // Every first frame comes before any every-frame call, so that no component's step sees
   // another one's state from before its first frame. Destroys wait for the frame's end, so
   // every component of the pass stays whole through it.
@@ -218,6 +226,7 @@ void Scene::RunFramePass() {
     if (!TakesFrameCalls(*component)) continue;
     if (!RunFirstFrame(*component)) continue;
     component->OnFrame();
+    if (component->noFrameStep_) framePassStale_ = true;
   }
 }
 

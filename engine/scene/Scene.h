@@ -142,7 +142,11 @@ class Scene {
   long long layoutVersion_ = 0;
   mutable std::vector<std::pair<const void*, std::unique_ptr<CachedList>>> cached_;
   // The components of the running frame pass (kept for its storage).
+  // The live components the frame pass calls: all but those past their first frame that have
+  // no every-frame step. Made from the live list of `framePassVersion_`, again when stale.
   std::vector<Component*> framePass_;
+  long long framePassVersion_ = -1;
+  bool framePassStale_ = false;
 };
 
 }  // namespace engine

@@ -332,7 +332,9 @@ TEST(SystemClock, GivesTheRealLocalTime) {
   const std::int64_t before =
       static_cast<std::int64_t>(std::time(nullptr)) * kTicksPerSecond + DateTime::kUnixEpochTicks;
   const DateTime now = SystemClock().Now();
-  const std::int64_t after = static_cast<std::int64_t>(std::time(nullptr) + 1) * kTicksPerSecond +
+  // time() reads a coarse clock that can trail the precise one past a second's start, so the
+  // bound after is two seconds on, not one.
+  const std::int64_t after = static_cast<std::int64_t>(std::time(nullptr) + 2) * kTicksPerSecond +
                              DateTime::kUnixEpochTicks;
   EXPECT_GE(now, DateTime::FromUtcTicks(before));
   EXPECT_LE(now, DateTime::FromUtcTicks(after));
