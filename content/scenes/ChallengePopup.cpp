@@ -10,7 +10,6 @@ namespace {
 namespace look = rewards_look;
 using engine::SceneObject;
 
-
 // A trophy: a cup on a stem and a base.
 void BuildTrophy(SceneObject& face) {
   SceneObject& trophy = MakeElement(face, "Trophy", {kCentre, {0.0f, 300.0f}, {260.0f, 260.0f}});
@@ -27,19 +26,18 @@ void BuildPopup(SceneObject& root) {
   auto& popup = root.AddComponent<game::Achivement>();
   SceneObject& face = MakePanel(root, "Card", {kCentre, {}, look::kChallengeCard}).object();
   BuildTrophy(face);
-  MakeText(face, "Heading", {kCentre, {0.0f, 110.0f}, {800.0f, 90.0f}},
-                     "PopUpComplete.Heading", look::kHeadingSize, look::kBadge)
+  MakeText(face, "Heading", {kCentre, {0.0f, 110.0f}, {800.0f, 90.0f}}, "PopUpComplete.Heading",
+           look::kHeadingSize, look::kBadge)
       .SetBold(true);
   engine::Text& title = MakeLabel(face, "Title", {kCentre, {0.0f, 20.0f}, {800.0f, 90.0f}}, "",
                                   look::kHeadingSize, look::kInk);
   popup.achievementText = &title;
-  engine::Button& collect = MakeButton(face, "ChallengeCollect",
-                                       {kCentre, {0.0f, -170.0f}, {620.0f, 140.0f}},
-                                       look::kCollect, "", look::kHeadingSize);
+  engine::Button& collect =
+      MakeButton(face, "ChallengeCollect", {kCentre, {0.0f, -170.0f}, {620.0f, 140.0f}},
+                 look::kCollect, "", look::kHeadingSize);
   popup.buttonText = collect.object().GetComponentInChildren<engine::Text>(true);
   OnClick(collect, popup, &game::Achivement::Click);
-  MakePopupVideoButton(face, "ChallengeVideo", {kCentre, {0.0f, -340.0f}, {620.0f, 140.0f}},
-                       popup);
+  MakePopupVideoButton(face, "ChallengeVideo", {kCentre, {0.0f, -340.0f}, {620.0f, 140.0f}}, popup);
 }
 
 }  // namespace

@@ -20,9 +20,9 @@ constexpr float kRowsTopY = -150.0f;
 constexpr float kColumnX = 243.0f;
 
 void BuildRow(SceneObject& page, int position, int id, int count, bool lookingFull) {
-  const Vec2 at{lookingFull ? kColumnX : -kColumnX,
-                kRowsTopY - static_cast<float>(position) *
-                                (look::kChallengeRow.y + look::kChallengeRowGap)};
+  const Vec2 at{
+      lookingFull ? kColumnX : -kColumnX,
+      kRowsTopY - static_cast<float>(position) * (look::kChallengeRow.y + look::kChallengeRowGap)};
   engine::Image& back = MakeRow(page, "ChallengeRow " + std::to_string(id),
                                 {kTop, at, look::kChallengeRow}, look::kRowOpen);
   SceneObject& row = back.object();
@@ -43,13 +43,14 @@ void BuildRow(SceneObject& page, int position, int id, int count, bool lookingFu
   sentence.SetAlignment(engine::Text::HorizontalAlignment::Left,
                         engine::Text::VerticalAlignment::Middle);
   item.text = &sentence;
-  engine::Text& progress = MakeLabel(row, "Count", {{0.0f, 0.5f}, {250.0f, -28.0f}, {260.0f, 44.0f}},
-                                     "", look::kSmallSize, look::kSoftInk);
+  engine::Text& progress =
+      MakeLabel(row, "Count", {{0.0f, 0.5f}, {250.0f, -28.0f}, {260.0f, 44.0f}}, "",
+                look::kSmallSize, look::kSoftInk);
   progress.SetAlignment(engine::Text::HorizontalAlignment::Left,
                         engine::Text::VerticalAlignment::Middle);
   item.countText = &progress;
-  engine::Image& check = MakeImage(row, "Check", {{1.0f, 0.5f}, {-56.0f, 0.0f}, {72.0f, 72.0f}},
-                                   look::kCheck);
+  engine::Image& check =
+      MakeImage(row, "Check", {{1.0f, 0.5f}, {-56.0f, 0.0f}, {72.0f, 72.0f}}, look::kCheck);
   check.SetSprite("circle");
   MakeLabel(check.object(), "Mark", {kCentre, {}, {72.0f, 72.0f}}, "\u2713", look::kBodySize,
             look::kWhite)
@@ -77,8 +78,7 @@ SceneObject& BuildChallengesPanel(SceneObject& canvas) {
            "Challenges.FullBoxes", look::kBodySize, look::kSoftInk);
   using game::BoxChallenges;
   BuildTable(body, BoxChallenges::BoxChallengeCounts, BoxChallenges::BoxChallengeIds, false);
-  BuildTable(body, BoxChallenges::FullBoxChallengeCounts, BoxChallenges::FullBoxChallengeIds,
-             true);
+  BuildTable(body, BoxChallenges::FullBoxChallengeCounts, BoxChallenges::FullBoxChallengeIds, true);
   return panel.root;
 }
 

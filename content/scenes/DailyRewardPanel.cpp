@@ -26,9 +26,8 @@ void BuildTile(SceneObject& parent, game::DailyReward& panel, int day) {
   const float step = look::kDayTile.x + look::kDayTileGap;
   const Vec2 at{(static_cast<float>(column) - 1.5f) * step,
                 kTilesTopY - static_cast<float>(row) * (look::kDayTile.y + look::kDayTileGap)};
-  engine::Image& back =
-      MakeImage(parent, "DailyRewardDay " + std::to_string(day), {kCentre, at, look::kDayTile},
-                look::kDayBlack, true);
+  engine::Image& back = MakeImage(parent, "DailyRewardDay " + std::to_string(day),
+                                  {kCentre, at, look::kDayTile}, look::kDayBlack, true);
   back.SetSprite("rounded");
   SceneObject& holder = back.object();
   auto& tile = holder.AddComponent<game::DailyRewardItem>();
@@ -53,8 +52,8 @@ void BuildTile(SceneObject& parent, game::DailyReward& panel, int day) {
   picture.SetSprite("circle");
   picture.SetTint(look::kCoin);
   tile.rewardImg = &picture;
-  tile.rewardText = &MakeLabel(holder, "Amount", {{0.5f, 0.0f}, {0.0f, 50.0f}, {190.0f, 60.0f}},
-                               "", look::kSmallSize, look::kInk);
+  tile.rewardText = &MakeLabel(holder, "Amount", {{0.5f, 0.0f}, {0.0f, 50.0f}, {190.0f, 60.0f}}, "",
+                               look::kSmallSize, look::kInk);
   tile.rewardText->SetBold(true);
   auto& button = holder.AddComponent<engine::Button>();
   button.SetTargetGraphic(&back);
@@ -79,17 +78,16 @@ SceneObject& BuildDailyRewardPanel(SceneObject& canvas) {
   MakeImage(icon.object(), "Gift", {kCentre, {0.0f, -10.0f}, {110.0f, 90.0f}}, look::kWhite)
       .SetSprite("rounded");
   MakeImage(icon.object(), "Ribbon", {kCentre, {0.0f, -10.0f}, {24.0f, 90.0f}}, look::kCoin);
-  engine::Text& title =
-      MakeText(face, "Title", {kCentre, {0.0f, 460.0f}, {880.0f, 100.0f}},
-                         "DailyReward.Title", look::kTitleSize, look::kInk);
+  engine::Text& title = MakeText(face, "Title", {kCentre, {0.0f, 460.0f}, {880.0f, 100.0f}},
+                                 "DailyReward.Title", look::kTitleSize, look::kInk);
   title.SetBold(true);
   panel.dailyRewardText = &title;
-  MakeText(face, "Subtitle", {kCentre, {0.0f, 380.0f}, {880.0f, 70.0f}},
-                     "DailyReward.Subtitle", look::kBodySize, look::kSoftInk);
+  MakeText(face, "Subtitle", {kCentre, {0.0f, 380.0f}, {880.0f, 70.0f}}, "DailyReward.Subtitle",
+           look::kBodySize, look::kSoftInk);
   for (int day = 1; day <= game::DailyRewardItem::kLastDay; ++day) BuildTile(face, panel, day);
-  engine::Button& collect = MakeButton(
-      face, "DailyRewardCollect", {kCentre, {0.0f, -500.0f}, {520.0f, 140.0f}}, look::kCollect,
-      "DailyReward.Collect", look::kHeadingSize);
+  engine::Button& collect =
+      MakeButton(face, "DailyRewardCollect", {kCentre, {0.0f, -500.0f}, {520.0f, 140.0f}},
+                 look::kCollect, "DailyReward.Collect", look::kHeadingSize);
   OnClick(collect, panel, &game::DailyReward::Click);
   root.SetActive(false);
   return root;

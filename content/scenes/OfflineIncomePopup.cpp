@@ -45,12 +45,12 @@ void BuildPopup(SceneObject& root) {
   popup.bg = &icon;
   BuildSpinnerPicture(icon.object(), popup);
 
-  engine::Text& title = MakeLabel(face, "Title", {kCentre, {0.0f, 130.0f}, {800.0f, 100.0f}},
-                                  "", look::kTitleSize, look::kInk);
+  engine::Text& title = MakeLabel(face, "Title", {kCentre, {0.0f, 130.0f}, {800.0f, 100.0f}}, "",
+                                  look::kTitleSize, look::kInk);
   title.SetBold(true);
   popup.offlineText = &title;
-  MakeText(face, "Subtitle", {kCentre, {0.0f, 40.0f}, {780.0f, 80.0f}},
-                     "OfflineIncome.Subtitle", look::kBodySize, look::kSoftInk)
+  MakeText(face, "Subtitle", {kCentre, {0.0f, 40.0f}, {780.0f, 80.0f}}, "OfflineIncome.Subtitle",
+           look::kBodySize, look::kSoftInk)
       .SetWrap(true);
   engine::Text& award = MakeLabel(face, "Award", {kCentre, {0.0f, -80.0f}, {760.0f, 120.0f}}, "",
                                   look::kAmountSize, look::kInk);
@@ -59,14 +59,13 @@ void BuildPopup(SceneObject& root) {
 
   engine::Button& collect =
       MakeButton(face, "OfflineIncomeCollect", {kCentre, {0.0f, -240.0f}, {520.0f, 140.0f}},
-                          look::kCollect, "OfflineIncome.Collect", look::kHeadingSize);
+                 look::kCollect, "OfflineIncome.Collect", look::kHeadingSize);
   OnClick(collect, popup, &game::OfflineIncomeItem::Click);
 
-  engine::Button& video = MakePopupVideoButton(
-      face, "OfflineIncomeVideo", {kCentre, {0.0f, -410.0f}, {520.0f, 140.0f}}, popup);
-  engine::Image& badge = MakeImage(video.object(), "Badge", {{1.0f, 1.0f}, {-10.0f, -10.0f},
-                                                             {110.0f, 70.0f}},
-                                   look::kBadge);
+  engine::Button& video = MakePopupVideoButton(face, "OfflineIncomeVideo",
+                                               {kCentre, {0.0f, -410.0f}, {520.0f, 140.0f}}, popup);
+  engine::Image& badge = MakeImage(video.object(), "Badge",
+                                   {{1.0f, 1.0f}, {-10.0f, -10.0f}, {110.0f, 70.0f}}, look::kBadge);
   badge.SetSprite("capsule");
   MakeLabel(badge.object(), "Times", {kCentre, {}, {100.0f, 60.0f}}, "x3", look::kSmallSize,
             look::kWhite)

@@ -47,5 +47,4 @@ engine::Button& MakePopupVideoButton(engine::SceneObject& parent, const std::str
   return video;
 }
 
-
 }  // namespace content

@@ -71,5 +71,4 @@ inline constexpr Color kActiveFrame{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr Color kTab = theme::kGrape;
 inline constexpr Color kBanner = theme::kBanner;
 
-
 }  // namespace content::rewards_look

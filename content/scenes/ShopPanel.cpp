@@ -94,26 +94,26 @@ Card& BuildCard(SceneObject& page, const std::string& name, Vec2 at, int id, gam
   card._level = id;
   card.type = static_cast<int>(tier);
   card.portres = std::move(portraits);
-  engine::Image& frame = MakeImage(holder, "ActiveFrame",
-                                   {kCentre, {}, look::kSkinCard + Vec2{24.0f, 24.0f}},
-                                   look::kActiveFrame);
+  engine::Image& frame =
+      MakeImage(holder, "ActiveFrame", {kCentre, {}, look::kSkinCard + Vec2{24.0f, 24.0f}},
+                look::kActiveFrame);
   frame.SetSprite("rounded");
   frame.object().SetActive(false);
   card.activeFrame = &frame.object();
-  engine::Image& back = MakeImage(holder, "Back", {kCentre, {}, look::kSkinCard}, look::kCard, true);
+  engine::Image& back =
+      MakeImage(holder, "Back", {kCentre, {}, look::kSkinCard}, look::kCard, true);
   back.SetSprite("rounded");
   card.bgImage = &back;
   auto& shadow = back.object().AddComponent<engine::Shadow>();
   shadow.SetEffectDistance({0.0f, -10.0f});
   card.shadow = &shadow;
-  engine::Image& lines = MakeImage(holder, "LinesDark", {kCentre, {}, look::kSkinCard},
-                                   {0.0f, 0.0f, 0.0f, 0.25f});
+  engine::Image& lines =
+      MakeImage(holder, "LinesDark", {kCentre, {}, look::kSkinCard}, {0.0f, 0.0f, 0.0f, 0.25f});
   lines.SetSprite("rounded");
   lines.object().SetActive(false);
   card.bgLinesDark = &lines.object();
-  engine::Image& typeBack = MakeImage(holder, "TypeBack", {{0.5f, 1.0f}, {0.0f, -42.0f},
-                                                           {220.0f, 56.0f}},
-                                      look::kCard);
+  engine::Image& typeBack =
+      MakeImage(holder, "TypeBack", {{0.5f, 1.0f}, {0.0f, -42.0f}, {220.0f, 56.0f}}, look::kCard);
   typeBack.SetSprite("capsule");
   card.typeBG = &typeBack;
   engine::Text& type = MakeLabel(typeBack.object(), "Type", {kCentre, {}, {200.0f, 50.0f}}, "",
@@ -128,17 +128,15 @@ Card& BuildCard(SceneObject& page, const std::string& name, Vec2 at, int id, gam
                                 look::kBodySize, look::kInk);
   use.SetBold(true);
   card.amountText = &use;
-  engine::Image& active = MakeImage(holder, "ActiveIcon", {{0.5f, 0.0f}, {0.0f, 44.0f},
-                                                           {68.0f, 68.0f}},
-                                    look::kCheck);
+  engine::Image& active =
+      MakeImage(holder, "ActiveIcon", {{0.5f, 0.0f}, {0.0f, 44.0f}, {68.0f, 68.0f}}, look::kCheck);
   active.SetSprite("circle");
   MakeLabel(active.object(), "Mark", {kCentre, {}, {68.0f, 68.0f}}, "\u2713", look::kBodySize,
             look::kWhite)
       .SetBold(true);
   card.activeIcon = &active;
-  engine::Image& locked = MakeImage(holder, "LockedIcon", {{1.0f, 1.0f}, {-40.0f, -40.0f},
-                                                           {50.0f, 50.0f}},
-                                    look::kSoftInk);
+  engine::Image& locked = MakeImage(
+      holder, "LockedIcon", {{1.0f, 1.0f}, {-40.0f, -40.0f}, {50.0f, 50.0f}}, look::kSoftInk);
   locked.object().SetActive(false);
   card.lockedIcon = &locked;
   auto& button = holder.AddComponent<engine::Button>();
@@ -163,8 +161,7 @@ SceneObject& BuildSkinsPage(SceneObject& panel) {
 }
 
 SceneObject& BuildBladesPage(SceneObject& panel) {
-  SceneObject& page =
-      MakeElement(panel, "ShopBlades", {kCentre, {0.0f, kPagesY}, kPageSize});
+  SceneObject& page = MakeElement(panel, "ShopBlades", {kCentre, {0.0f, kPagesY}, kPageSize});
   const std::vector<engine::Template> portraits = BladePortraits();
   const auto& blades = BladeSkinLooks();
   const float stepX = look::kSkinCard.x + look::kSkinCardGap;
@@ -179,16 +176,14 @@ SceneObject& BuildBladesPage(SceneObject& panel) {
 
 SceneObject& BuildBanner(SceneObject& panel, game::ShopHandler& shop) {
   engine::Image& banner = MakeImage(panel, "ShopFreeSkinBanner",
-                                    {kTop, {0.0f, -210.0f}, {960.0f, 140.0f}},
-                                    look::kBanner, true);
+                                    {kTop, {0.0f, -210.0f}, {960.0f, 140.0f}}, look::kBanner, true);
   banner.SetSprite("rounded");
   SceneObject& face = banner.object();
-  engine::Text& free = MakeText(face, "FreeSkin",
-                                          {{0.0f, 0.5f}, {280.0f, 26.0f}, {520.0f, 64.0f}},
-                                          "Shop.FreeSkin", look::kHeadingSize, look::kWhite);
+  engine::Text& free = MakeText(face, "FreeSkin", {{0.0f, 0.5f}, {280.0f, 26.0f}, {520.0f, 64.0f}},
+                                "Shop.FreeSkin", look::kHeadingSize, look::kWhite);
   free.SetBold(true);
-  MakeText(face, "WatchVideo", {{0.0f, 0.5f}, {280.0f, -32.0f}, {520.0f, 52.0f}},
-                     "Shop.WatchVideo", look::kSmallSize, look::kWhite)
+  MakeText(face, "WatchVideo", {{0.0f, 0.5f}, {280.0f, -32.0f}, {520.0f, 52.0f}}, "Shop.WatchVideo",
+           look::kSmallSize, look::kWhite)
       .SetWrap(true);
   engine::Image* icon = nullptr;
   engine::Text* amount = nullptr;

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/scene/Scene.h"
 #include "engine/Engine.h"
+#include "engine/scene/Scene.h"
 #include "game/UI/RewardPopup.h"
 #include "game/core/Managers/CurrencyManager.h"
 

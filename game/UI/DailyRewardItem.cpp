@@ -25,7 +25,8 @@ void DailyRewardItem::OnFirstFrame() {
 
 void DailyRewardItem::Set(bool active, double reward, bool completed) {
   if (active) {
-    if (engine::Text* amount = rewardText.get()) amount->SetText(CurrencyManager::CountToStr(reward));
+    if (engine::Text* amount = rewardText.get())
+      amount->SetText(CurrencyManager::CountToStr(reward));
     SetColor(rewardImg.get(), kWhite);
     SetBackground(bgGreen, bgGreenShadow);
     SetInteractable(true);

@@ -90,7 +90,8 @@ void OfflineIncome::CheckDailyReward(engine::DateTime now, double best) {
   engine::SceneObject* panel = dailyReward.get();
   if (panel == nullptr) return;
   panel->SetActive(true);
-  if (auto* reward = panel->GetComponent<DailyReward>()) reward->Init(day, best * kDailyAwardSeconds);
+  if (auto* reward = panel->GetComponent<DailyReward>())
+    reward->Init(day, best * kDailyAwardSeconds);
 }
 
 void OfflineIncome::OnFrame() {

@@ -1,7 +1,7 @@
 #include "game/UI/OfflineIncomeItem.h"
 
-#include "engine/scene/Scene.h"
 #include "engine/Engine.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Shadow.h"
 #include "game/UI/RewardPopup.h"
 #include "game/core/Managers/ColorPicker.h"

@@ -5,8 +5,8 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/Ref.h"
-#include "engine/services/Analytics.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/services/Analytics.h"
 #include "engine/ui/Image.h"
 
 namespace game {

@@ -70,8 +70,8 @@ TEST(OfflineIncomeRun, APlayerBackAfterThreeHoursIsPaidForTheCappedTimeAway) {
   };
   const std::vector<Case> cases{
       {"collect", "0.5 click OfflineIncomeCollect\n", 5.0, false},
-      {"a watched video",
-       "0.5 click OfflineIncomeVideo\n+0 wait-gone OfflineIncomePopup 10\n", 15.0, true},
+      {"a watched video", "0.5 click OfflineIncomeVideo\n+0 wait-gone OfflineIncomePopup 10\n",
+       15.0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -87,9 +87,8 @@ TEST(OfflineIncomeRun, APlayerBackAfterThreeHoursIsPaidForTheCappedTimeAway) {
                 1e-9 * base * c.factor);
     auto claims = Events(*game, "OfflineIncome_Claim");
     ASSERT_EQ(claims.size(), 1u);
-    EXPECT_EQ(Keys(claims[0]),
-              (std::vector<std::string>{"Map", "Award", "BonusClaimed", "ElapsedTime",
-                                        "CohortName"}));
+    EXPECT_EQ(Keys(claims[0]), (std::vector<std::string>{"Map", "Award", "BonusClaimed",
+                                                         "ElapsedTime", "CohortName"}));
     EXPECT_EQ(claims[0]["Map"], 1);
     EXPECT_DOUBLE_EQ(claims[0]["Award"].get<double>(), base * 5.0);
     EXPECT_EQ(claims[0]["BonusClaimed"], c.bonus);
@@ -137,8 +136,7 @@ TEST(DailyRewardRun, DayThreeIsPaidOnceAndDayNineShowsNothing) {
   EXPECT_EQ(game->Play("0.5 click OfflineIncomeCollect\n+0.3 click DailyRewardCollect\n", {},
                        "2026-03-09T10:00:00"),
             3);
-  EXPECT_NE(game->output().find("nothing named \"DailyRewardCollect\" is shown"),
-            std::string::npos)
+  EXPECT_NE(game->output().find("nothing named \"DailyRewardCollect\" is shown"), std::string::npos)
       << game->output();
   EXPECT_EQ(Save(*game).Int("DailyRewardAdded"), 3);
 }
@@ -165,8 +163,8 @@ TEST(ChallengeRun, TheTenthSaleOpensChallengeZeroWhichPaysOnce) {
   auto completed = Events(*game, "Challenge_Completed_v2_0");
   ASSERT_EQ(completed.size(), 1u);
   EXPECT_EQ(Keys(completed[0]),
-            (std::vector<std::string>{"Map", "Award", "ChallengeID", "BonusClaimed",
-                                      "ElapsedTime", "CohortName"}));
+            (std::vector<std::string>{"Map", "Award", "ChallengeID", "BonusClaimed", "ElapsedTime",
+                                      "CohortName"}));
   EXPECT_EQ(completed[0]["ChallengeID"], 0);
   EXPECT_EQ(completed[0]["BonusClaimed"], false);
   EXPECT_GT(completed[0]["Award"].get<double>(), 0.0);

@@ -45,11 +45,14 @@ TEST(ChallengePopup, PaysOnceAndReportsTheClaim) {
   };
   const std::string cohort = "Default";
   auto completed = [&](bool bonus) {
-    return AnalyticsProperties{{"Map", 1},          {"Award", 1000.0},     {"ChallengeID", 4},
-                               {"BonusClaimed", bonus}, {"ElapsedTime", 0}, {"CohortName", cohort}};
+    return AnalyticsProperties{{"Map", 1},         {"Award", 1000.0},
+                               {"ChallengeID", 4}, {"BonusClaimed", bonus},
+                               {"ElapsedTime", 0}, {"CohortName", cohort}};
   };
-  const AnalyticsProperties rewarded{{"Map", 1},         {"Award", 1000.0},
-                                     {"ChallengeID", 4}, {"ElapsedTime", 0},
+  const AnalyticsProperties rewarded{{"Map", 1},
+                                     {"Award", 1000.0},
+                                     {"ChallengeID", 4},
+                                     {"ElapsedTime", 0},
                                      {"CohortName", cohort}};
   const std::vector<Case> cases{
       {"collect", Action::Collect, 1000.0, {{"Challenge_Completed_v2_4", completed(false)}}},

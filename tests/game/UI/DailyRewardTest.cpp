@@ -43,10 +43,16 @@ TEST(DailyReward, TheDayCountsWholeDaysFromTheFirstStart) {
     std::optional<int> day;
   };
   const std::vector<Case> cases{
-      {0.5, 1},  {23.9, 1}, {24.0, 2}, {30.0, 2},
-      {191.0, 8}, {192.0, std::nullopt}, {1000.0, std::nullopt},
+      {0.5, 1},
+      {23.9, 1},
+      {24.0, 2},
+      {30.0, 2},
+      {191.0, 8},
+      {192.0, std::nullopt},
+      {1000.0, std::nullopt},
       // The clock set back: less than a day before the first start is still day 1.
-      {-10.0, 1}, {-30.0, std::nullopt},
+      {-10.0, 1},
+      {-30.0, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hoursAgo);

@@ -75,10 +75,13 @@ TEST(OfflineIncome, TheRewardFollowsTheDelayTheRateAndTheCap) {
       {"a remote delay", 120.0, 2.0, {{"offlineIncomeDelay", 60}}, true, 2.0},
       {"a remote rate", 600.0, 2.0, {{"offlineIncomeMultiplierPerMinute", 1.5}}, true, 30.0},
       {"a remote cap", 600.0, 2.0, {{"offlineIncomeLimitInMinute", 3}}, true, 6.0},
-      {"a negative rate pays nothing", 600.0, 2.0, {{"offlineIncomeMultiplierPerMinute", -1.0}},
-       true, 0.0},
-      {"a negative cap pays nothing", 600.0, 2.0, {{"offlineIncomeLimitInMinute", -10}}, true,
+      {"a negative rate pays nothing",
+       600.0,
+       2.0,
+       {{"offlineIncomeMultiplierPerMinute", -1.0}},
+       true,
        0.0},
+      {"a negative cap pays nothing", 600.0, 2.0, {{"offlineIncomeLimitInMinute", -10}}, true, 0.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -149,12 +152,15 @@ TEST(OfflineIncome, WithAVideoThePopupOpensAtOnceWithItsVideoButtonOn) {
   auto world = ReturnAfter(600.0, std::move(options));
   world->Step(2);
   ASSERT_EQ(world->OfflinePopups().size(), 1u);
-  EXPECT_TRUE(world->OfflinePopups().front()->bonusButton->GetComponent<engine::Button>()
-                  ->interactable());
+  EXPECT_TRUE(
+      world->OfflinePopups().front()->bonusButton->GetComponent<engine::Button>()->interactable());
 }
 
 AnalyticsProperties Claim(double award, bool bonus) {
-  return {{"Map", 1}, {"Award", award}, {"BonusClaimed", bonus}, {"ElapsedTime", 0},
+  return {{"Map", 1},
+          {"Award", award},
+          {"BonusClaimed", bonus},
+          {"ElapsedTime", 0},
           {"CohortName", std::string("Default")}};
 }
 
@@ -181,7 +187,10 @@ TEST(OfflineIncomePopup, PaysItsAmountOnceAndReportsTheClaim) {
        false,
        50.0,
        {{"OfflineIncome_Claim", Claim(50.0, false)}}},
-      {"collect on the easy first level", Action::Collect, true, 150.0,
+      {"collect on the easy first level",
+       Action::Collect,
+       true,
+       150.0,
        {{"OfflineIncome_Claim", Claim(150.0, false)}}},
   };
   for (const Case& c : cases) {

@@ -70,8 +70,8 @@ engine::DateTime RewardWorld::FirstFrameNow() {
 }
 
 void RewardWorld::StoreDateBefore(const std::string& key, double seconds) {
-  store().SetString(key, engine::EncodeStoredDate(FirstFrameNow() -
-                                                  engine::TimeSpan::FromSeconds(seconds)));
+  store().SetString(
+      key, engine::EncodeStoredDate(FirstFrameNow() - engine::TimeSpan::FromSeconds(seconds)));
 }
 
 RewardWorld::RewardWorld(RewardOptions options)

@@ -302,8 +302,11 @@ TEST(ShopBanner, AWatchedVideoOwnsTheDrawnSkinAndHidesTheBannerUntilReopened) {
     ASSERT_EQ(world.analytics->calls().size(), 2u);
     EXPECT_EQ(world.analytics->calls()[0].name, "CharSkin_Claim");
     EXPECT_EQ(world.analytics->calls()[0].properties,
-              (engine::AnalyticsProperties{{"Map", 1}, {"SkinID", 1}, {"IsFree", true},
-                                           {"ElapsedTime", 0}, {"CohortName", cohort}}));
+              (engine::AnalyticsProperties{{"Map", 1},
+                                           {"SkinID", 1},
+                                           {"IsFree", true},
+                                           {"ElapsedTime", 0},
+                                           {"CohortName", cohort}}));
     EXPECT_EQ(world.analytics->calls()[1].name, "RV_Claimed_CharSkin");
     EXPECT_EQ(world.analytics->calls()[1].properties,
               (engine::AnalyticsProperties{
