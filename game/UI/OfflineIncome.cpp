@@ -18,7 +18,7 @@ constexpr double kMissingMapIncome = 0.01;
 constexpr float kPopupWaitSeconds = 15.0f;
 constexpr int kDailyRewardDays = 8;
 constexpr double kHoursPerDay = 24.0;
-// The daily award is an hour of the best income; the tile shows and pays five times that.
+// The daily award is a minute of the best income; the tile shows and pays five times that.
 constexpr double kDailyAwardSeconds = 60.0;
 
 // A double turned into an int stops at the int limits instead of wrapping.
