@@ -4,10 +4,6 @@
 
 namespace content {
 
-engine::SceneObject& BuildFactoriesPanel(engine::SceneObject& canvas) {
-  return MakeMenuPanel(canvas, "FactoriesPanel", "Menu.Factories", theme::kGrape).root;
-}
-
 engine::SceneObject& BuildTasksPanel(engine::SceneObject& canvas) {
   return MakeMenuPanel(canvas, "TasksPanel", "Menu.Tasks", theme::kOrange).root;
 }

@@ -6,7 +6,6 @@ namespace content {
 
 // The menu panels whose rows other parts of the game fill: each builds its titled frame on the
 // menus canvas, hidden, and returns the panel's root object.
-engine::SceneObject& BuildFactoriesPanel(engine::SceneObject& canvas);
 engine::SceneObject& BuildTasksPanel(engine::SceneObject& canvas);
 
 }  // namespace content

@@ -14,7 +14,7 @@ namespace {
 using nlohmann::ordered_json;
 using testing_support::ReadSaveFile;
 using testing_support::ScriptedGame;
-using testing_support::WriteSaveEntries;
+using testing_support::WriteSaveFile;
 
 // The first session: buys a spinner with the first-start gift and sells a box, so that the map
 // has an income; it ends 20 s after 09:00:00, the last stamped visit.
@@ -142,15 +142,16 @@ TEST(DailyRewardRun, DayThreeIsPaidOnceAndDayNineShowsNothing) {
 }
 
 // A player of the first session with the day's reward already taken, seeded with `entries`.
-std::unique_ptr<ScriptedGame> SeededPlayer(std::vector<testing_support::SeededEntry> entries) {
+std::unique_ptr<ScriptedGame> SeededPlayer(
+    std::map<std::string, testing_support::SavedEntry> entries) {
   auto game = AfterFirstSession();
-  entries.push_back({"DailyRewardAdded", "int", "1"});
-  WriteSaveEntries(game->data() / "save.sqlite", entries);
+  entries["DailyRewardAdded"] = {"int", "1"};
+  WriteSaveFile(game->data() / "save.sqlite", entries);
   return game;
 }
 
 TEST(ChallengeRun, TheTenthSaleOpensChallengeZeroWhichPaysOnce) {
-  auto game = SeededPlayer({{"SellBoxCount", "int", "9"}});
+  auto game = SeededPlayer({{"SellBoxCount", {"int", "9"}}});
   // The line fills and sells the tenth box by itself; its interstitial passes first.
   ASSERT_EQ(game->Play("0.5 wait-for ChallengePopup 90\n+2 click ChallengeCollect\n"
                        "+0 wait-gone ChallengePopup 1\n",
@@ -171,7 +172,7 @@ TEST(ChallengeRun, TheTenthSaleOpensChallengeZeroWhichPaysOnce) {
 }
 
 TEST(StatCountersRun, CountAddsMergesAndFullBoxSales) {
-  auto game = SeededPlayer({{"Currency", "string", "1000"}});
+  auto game = SeededPlayer({{"Currency", {"string", "1000"}}});
   const Saved before = Save(*game);
   ASSERT_EQ(game->Play("0.5 click AddSpinnerButton\n+0.5 click AddSpinnerButton\n"
                        "+0.5 click AddSpinnerButton\n+1.5 click MergeSpinnerButton\n",
@@ -191,7 +192,7 @@ TEST(ShopRun, AChosenSkinStaysChosenAndTheFreeSkinVideoOwnsOne) {
   std::ofstream(game.data() / "remote-config.json")
       << R"({"items": {"SpinBaseConfig": {"shopEnabled": true, "unlockSkinWithRVEnabled": true}}})";
   ASSERT_EQ(game.Play(kFirstSession, {"--seconds", "20"}), 0) << game.output();
-  WriteSaveEntries(game.data() / "save.sqlite", {{"DailyRewardAdded", "int", "1"}});
+  WriteSaveFile(game.data() / "save.sqlite", {{"DailyRewardAdded", {"int", "1"}}});
   ASSERT_EQ(game.Play("0.5 click ShopButton\n+0.3 click \"CharSkinCard 4\"\n"
                       "+0.3 click ShopFreeSkinVideo\n+0 wait-gone ShopFreeSkinBanner 6\n"),
             0)

@@ -4,7 +4,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace testing_support {
 
@@ -17,14 +16,10 @@ struct SavedEntry {
 // Reads every entry of a save file; std::nullopt when the file does not exist, none when it
 // holds no table yet.
 std::optional<std::map<std::string, SavedEntry>> ReadSaveFile(const std::filesystem::path& file);
-// Writes (or replaces) entries of a save file, as a save made by an earlier run would hold
-// them; `kind` is "int", "float" or "string".
-struct SeededEntry {
-  std::string key;
-  std::string kind;
-  std::string value;
-};
-void WriteSaveEntries(const std::filesystem::path& file, const std::vector<SeededEntry>& entries);
+// Writes `entries` into a save file in the game's schema (ints and floats from their text),
+// creating it when missing: a save as an earlier session would leave it.
+void WriteSaveFile(const std::filesystem::path& file,
+                   const std::map<std::string, SavedEntry>& entries);
 // SQLite's integrity check of the file: "ok" when it is sound.
 std::string IntegrityCheck(const std::filesystem::path& file);
 
