@@ -95,6 +95,16 @@ const std::vector<std::string_view>& TextKeys() {
       "Factories.Locked",
       "UI.NextFactory",
       "UI.WorldRank",
+      // The timed offers and the hourly tasks (content/locales/offers/).
+      "Buttons.AutoTap",
+      "Buttons.Free",
+      "Tasks.SellFull",
+      "Tasks.Platin",
+      "Tasks.AddSpinner",
+      "Tasks.Merge",
+      "Tasks.Claim",
+      "Tasks.Claimed",
+      "Tasks.NextDraw",
   };
   return keys;
 }
