@@ -105,6 +105,19 @@ const std::vector<std::string_view>& TextKeys() {
       "Tasks.Claim",
       "Tasks.Claimed",
       "Tasks.NextDraw",
+      // The level template (content/locales/template/): the header's word, the end panels and
+      // the rank popup.
+      "Template.Level",
+      "Template.Completed",
+      "Template.Score",
+      "Template.Next",
+      "Template.BonusNext",
+      "Template.Bonus",
+      "Template.Failed",
+      "Template.Continue",
+      "Template.Retry",
+      "Template.RankTitle",
+      "Template.You",
   };
   return keys;
 }
