@@ -9,6 +9,7 @@
 #include "content/scenes/LogisticsArea.h"
 #include "content/scenes/MapsArea.h"
 #include "content/scenes/MenuArea.h"
+#include "content/scenes/RewardsArea.h"
 #include "content/scenes/SpinnerArea.h"
 #include "content/scenes/TemplateArea.h"
 #include "content/scenes/UpgradeArea.h"
@@ -53,6 +54,7 @@ void BuildGameScene(engine::Scene& scene) {
   // The developer screenshot key (the secondary mouse button).
   scene.CreateObject("DemoScr").AddComponent<game::DemoScr>();
   BuildLogisticsArea(scene, controller, interface, *upgrades.panel);
+  BuildRewardsArea(scene, controller);
 }
 
 }  // namespace content
