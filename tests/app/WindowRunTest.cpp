@@ -120,8 +120,13 @@ TEST(WindowRun, SavesWhenTerminatedWhilePlaying) {
   TempFolder data;
   ChildProcess game(CF_BINARY, {"--data-dir", data.path().string()}, OffscreenEnvironment(),
                     data / "run.out");
-  // Long enough for the loading scene to store its first values.
-  std::this_thread::sleep_for(std::chrono::seconds(2));
+  // The game scene is playing once the interactable notice is logged; a loaded machine can
+  // take a while to get there under the sanitizers.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (ReadAll(data / "analytics.jsonl").find("\"interactable\"") == std::string::npos &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
   game.Kill(SIGTERM);
   ASSERT_EQ(game.Wait(), 0) << ReadAll(data / "run.out");
   auto save = testing_support::ReadSaveFile(data / "save.sqlite");
