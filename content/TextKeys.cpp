@@ -60,6 +60,38 @@ const std::vector<std::string_view>& TextKeys() {
       "Settings.Language",
       "Settings.Privacy",
       "Settings.Restart",
+      // The maps (content/locales/maps/): the factory rows, the next-factory heading, the rank.
+      "Factories.Factory",
+      "Factories.MegaFactory",
+      "Factories.SuperFactory",
+      "Factories.UltraMegaFactory",
+      "Factories.Unlock",
+      "Factories.Locked",
+      "UI.NextFactory",
+      "UI.WorldRank",
+      // The timed offers and the hourly tasks (content/locales/offers/).
+      "Buttons.AutoTap",
+      "Buttons.Free",
+      "Tasks.SellFull",
+      "Tasks.Platin",
+      "Tasks.AddSpinner",
+      "Tasks.Merge",
+      "Tasks.Claim",
+      "Tasks.Claimed",
+      "Tasks.NextDraw",
+      // The level template (content/locales/template/): the header's word, the end panels and
+      // the rank popup.
+      "Template.Level",
+      "Template.Completed",
+      "Template.Score",
+      "Template.Next",
+      "Template.BonusNext",
+      "Template.Bonus",
+      "Template.Failed",
+      "Template.Continue",
+      "Template.Retry",
+      "Template.RankTitle",
+      "Template.You",
   };
   return keys;
 }

@@ -1,17 +1,44 @@
 #include "game/UI/StatManager.h"
 
+#include <fmt/format.h>
+#include <algorithm>
+#include <limits>
+
+#include "engine/Engine.h"
 #include "game/core/Managers/SingleInstance.h"
 
 namespace game {
+namespace {
+
+std::string StatKey(int statType) {
+  return fmt::format("Stats_{}", statType);
+}
+
+}  // namespace
 
 engine::Ref<StatManager> StatManager::instance;
 
 void StatManager::OnCreate() {
+  CreateInstance();
+}
+
+void StatManager::CreateInstance() {
   RegisterSingleInstance(instance, *this);
 }
 
-void StatManager::UpdateStat(StatType /*statTypeEnum*/, int /*count*/) {
-  // The counter stored under "Stats_" and the type's number grows by `count` here.
+int StatManager::GetStat(int statType) {
+  return engine::GetStore().GetInt(StatKey(statType), 0);
+}
+
+void StatManager::SetStat(int statType, int value) {
+  engine::GetStore().SetInt(StatKey(statType), value);
+}
+
+void StatManager::UpdateStat(StatType statTypeEnum, int count) {
+  const int type = static_cast<int>(statTypeEnum);
+  const long long sum = static_cast<long long>(GetStat(type)) + count;
+  SetStat(type, static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
+                                                       std::numeric_limits<int>::max())));
 }
 
 }  // namespace game

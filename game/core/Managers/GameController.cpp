@@ -59,6 +59,13 @@ engine::AnalyticsProperties GameController::PropertyTrio() const {
           {"CohortName", currentCohort}};
 }
 
+engine::AnalyticsProperties GameController::PropertyTrio(
+    const engine::AnalyticsProperties& afterMap) const {
+  engine::AnalyticsProperties properties = PropertyTrio();
+  properties.insert(properties.begin() + 1, afterMap.begin(), afterMap.end());
+  return properties;
+}
+
 // Registration and the staged reveal.
 
 void GameController::CreateInstance() {
@@ -259,38 +266,6 @@ void GameController::ReadCandyLevelsOfMaps() {
     // A map never opened reads 0; an opened one holds a candy level of 1 to 3.
     candyLevelsOfMaps[map - 1] = stored == 0 ? 0 : std::clamp(stored, 1, 3);
   }
-}
-
-// Maps and candy progression.
-
-void GameController::SetCandyLevel(int candyLevel_) {
-  // The upgrade hint, the candy price label and the hiding of the finished progress panel come
-  // with the candy progression.
-  candyLevel = candyLevel_;
-}
-
-void GameController::SetCombineUpgradeAmount() {
-  // The price of the next combined-upgrade step is set here with the candy progression.
-}
-
-void GameController::AddMapIncomes() {
-  // The other maps' income is credited here once maps open; until then only the timer resets.
-  addIncomeTimer = 2.0f;
-}
-
-void GameController::UpdateProgressPanel() {
-  // The next-candy or next-factory panel is brought up to date here with the candy progression.
-}
-
-double GameController::FindMaxIncomeMap() const {
-  // Maps 11 and 12 are left out on purpose.
-  constexpr int kLastCountedMap = 10;
-  double best = 0.0;
-  for (int map = 1; map <= kLastCountedMap; ++map) {
-    double income = ReadStoredAmount(StrWithMapID("IncomeValue", map), 0.0);
-    if (income > best) best = income;
-  }
-  return best;
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/Config/Config.h"
+#include "game/core/Managers/CombineUpgradePlan.h"
 
 namespace game {
 
@@ -48,6 +50,7 @@ class GameController : public engine::Component {
   engine::Ref<engine::SceneObject> factoryArrow;
   engine::Ref<engine::SceneObject> speedUpAnim;
   engine::Ref<engine::SceneObject> autoSellButton;
+  engine::Ref<engine::SceneObject> candyProgressBar;
   engine::Ref<engine::Text> candyNeedText;
   engine::Ref<engine::Slider> candyNeedSlider;
   engine::Ref<engine::Image> powerBar;
@@ -124,14 +127,32 @@ class GameController : public engine::Component {
 
   // The analytics trio sent with most events: "Map", "ElapsedTime", "CohortName".
   engine::AnalyticsProperties PropertyTrio() const;
+  // The trio with an event's own properties between "Map" and "ElapsedTime".
+  engine::AnalyticsProperties PropertyTrio(const engine::AnalyticsProperties& afterMap) const;
 
-  // Maps and candy progression.
-  void SetCandyLevel(int candyLevel_);
-  void SetCombineUpgradeAmount();
-  void AddMapIncomes();
-  void UpdateProgressPanel();
+  // Maps. Each operation re-checks at the click (range, balance, no reload pending) and ends in a
+  // reload of the game scene.
+  void OpenNewMap();
+  void ChangeMap(int id);
+  void IncMap();
+  void DesMap();
+  void ChangeCandy();
+  // The current map's stored income per second.
+  double GetMapIncome() const;
   // The best stored income per second among maps 1 to 10.
   double FindMaxIncomeMap() const;
+  // Credits the other opened maps' income once and floats its sum.
+  void AddMapIncomes();
+  void ResetIncomeText(engine::Vec3 rest);
+  // The stored price of opening `map`, or its default amount.
+  static double MapUnlockPrice(int map);
+
+  // Candy progression and the combined upgrade.
+  void SetCandyLevel(int candyLevel_);
+  void SetCombineUpgradeAmount();
+  // The combined upgrade button's click: runs the next step when the balance covers it.
+  void CombineUpgradeClick();
+  void UpdateProgressPanel();
 
   // Box sale: the entry (a platinum box opens its popup instead), the direct sale, and the
   // routine that unlocks the button after it.
@@ -158,6 +179,17 @@ class GameController : public engine::Component {
   void SetSpinnerCharSkin();
   void SetBladeSkin();
 
+  // Timed offers (GameControllerOffers.cpp). Auto-tap: limitless at every start; a claimed
+  // offer stores "AutoTapFinishDate" and ends auto-tap two minutes later.
+  void SetAutoTap(bool limitless);
+  engine::Routine AutoTapFinish(double second);
+  // Auto-sale: the first start's offer shows after `first` seconds, its video option `second`
+  // seconds later; a purchase turns auto-sale on for the map.
+  engine::Routine AutoSellOpen(float first, float second);
+  void BuyAutoSell();
+  // The one-time new-task hint, ten seconds into the start.
+  engine::Routine NewTaskShow();
+
  protected:
   void OnCreate() override;
   void OnFirstFrame() override;
@@ -165,6 +197,16 @@ class GameController : public engine::Component {
   void OnDestroy() override;
 
  private:
+  // What the progress panel aims at. Its price is read from the store, and the texts written,
+  // only when the goal changes, so that the frame neither reads the store's texts nor allocates.
+  struct ProgressGoal {
+    bool nextFactory = false;
+    int candyLevel = 0;
+    int maxMapID = 0;
+    int language = 0;  // the localization's selection version
+    bool operator==(const ProgressGoal&) const = default;
+  };
+
   // Creation steps.
   void SetDisplay();
   void ReadMaps();
@@ -186,12 +228,11 @@ class GameController : public engine::Component {
 
   // Start steps of features still to come (GameControllerPendingSteps.cpp): each does nothing
   // yet and says what its feature will do there.
-  engine::Routine AutoSellOpen(float basicDelay, float freeDelay);
-  void ContinueAutoSell();
   void SeedSkinStates();
-  void SetAutoTap(bool atStart);
   void SetNextSpinnerCharSkinToUnlock();
-  engine::Routine NewTaskShow();
+
+  // The later start's auto-sale step (GameControllerOffers.cpp).
+  void ContinueAutoSell();
 
   // Spinner economy steps.
   SpinnerPlace* FirstFreePlace() const;
@@ -203,7 +244,25 @@ class GameController : public engine::Component {
   void SpawnMergeParticle(engine::Vec3 at);
   void PlayMergeHaptic();
   bool HasFullRow() const;
+  bool HoldsKeepItCopy() const;
   std::string SpinnerKey(int level) const;
+
+  // Map steps.
+  static double Balance();
+  static bool MapLoadPending();
+  static void ReloadGameScene();
+  void SeedNewMap(int map, double a);
+  void StepMap(int by);
+  void FloatIncomeText(double sum);
+
+  // Progress panel steps.
+  void SetProgressGoal(const ProgressGoal& goal);
+  void ShowNextFactory(double balance);
+  void ShowNextCandy(double balance);
+  void SetProgressSlider(double balance);
+  std::string NextCandyUnlockKey() const;
+  CombineUpgradePlan::Slots CandySlots() const;
+  static void RunCombineCall(Fabric& line, const CombineUpgradePlan::Call& call);
 
   // Frame steps.
   void UpdateFillTruckButton();
@@ -222,6 +281,12 @@ class GameController : public engine::Component {
   engine::Ref<SpinnerPlace> mergeKept_;
   engine::Ref<SpinnerPlace> mergeMoved_;
   int mergeLevel_ = 0;
+  // Where the floating income label rests between two credits.
+  std::optional<engine::Vec3> incomeTextRest_;
+  std::optional<ProgressGoal> progressGoal_;
+  double progressPrice_ = 0.0;
+  // The end routine of the latest auto-tap claim; a new claim replaces it.
+  engine::RoutineHandle autoTapFinish_;
 };
 
 }  // namespace game

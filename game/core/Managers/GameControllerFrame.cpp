@@ -80,11 +80,6 @@ void GameController::AdvanceTimers() {
   if (addIncomeTimer < 0.0f) AddMapIncomes();
 }
 
-void GameController::StepWorldRank() {
-  // The world rank falls here once the world-rank counter exists; until then it waits 3 s.
-  richestTimer = 3.0f;
-}
-
 bool GameController::IsPointerOverInterface() const {
   const engine::EventSystem& events = engine::GetEventSystem();
   if (events.IsPointerOverUI()) return true;
@@ -126,10 +121,6 @@ void GameController::PlayTapHaptic() {
   } else {
     haptics.Play(lowMeter ? engine::HapticPreset::HeavyImpact : engine::HapticPreset::LightImpact);
   }
-}
-
-void GameController::KeepAutoTapBoost() {
-  // Auto-tap keeps the boost on here once the auto-tap offer exists.
 }
 
 void GameController::DecayTapMeter() {

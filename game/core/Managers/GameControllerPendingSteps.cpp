@@ -5,31 +5,12 @@
 
 namespace game {
 
-engine::Routine GameController::AutoSellOpen(float /*basicDelay*/, float /*freeDelay*/) {
-  // The auto-sell offer will show for coins after `basicDelay` seconds of the first start, and
-  // for a video `freeDelay` seconds later when the free offer is switched on.
-  co_return;
-}
-
-void GameController::ContinueAutoSell() {
-  // The auto-sell offer will turn auto-sale on for every later start here and show its label.
-}
-
 void GameController::SeedSkinStates() {
   // The skin shop will seed the character and blade skin states here, once per installation.
 }
 
-void GameController::SetAutoTap(bool /*atStart*/) {
-  // The auto-tap offer will reset its state and hide its button here at every start.
-}
-
 void GameController::SetNextSpinnerCharSkinToUnlock() {
   // The skins will pick the first locked character skin here, the next one to unlock.
-}
-
-engine::Routine GameController::NewTaskShow() {
-  // The hourly tasks will show the new-task hint here when they are switched on.
-  co_return;
 }
 
 }  // namespace game
