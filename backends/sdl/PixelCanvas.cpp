@@ -42,7 +42,7 @@ void BlendFlatSpan(Uint32* row, int count, SDL_Color color) {
   for (int i = 0; i < count; ++i) row[i] = Blend(row[i], color.r, color.g, color.b, color.a);
 }
 
-// The first pixel whose centre is at or right of `x` (or below, for a row): ceil(x - 0.5),
+// The first pixel whose centre is at or right of `x`: ceil(x - 0.5),
 // without a call, for the window's range of x (from -1 to well past any window's width).
 int FirstCentreFrom(float x) {
   constexpr float kShift = 16384.0f;
@@ -136,7 +136,9 @@ void PixelCanvas::FillTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const S
                        {c.position.x, c.position.y, c.color}};
   // Top to bottom, and left to right on a row: an edge two triangles share is then walked
   // from the same end in both, so both find the same crossing on every row.
-  auto above = [](const Corner& p, const Corner& q) { return p.y < q.y || (p.y == q.y && p.x < q.x); };
+  auto above = [](const Corner& p, const Corner& q) {
+    return p.y < q.y || (p.y == q.y && p.x < q.x);
+  };
   if (above(corners[1], corners[0])) std::swap(corners[0], corners[1]);
   if (above(corners[2], corners[1])) std::swap(corners[1], corners[2]);
   if (above(corners[1], corners[0])) std::swap(corners[0], corners[1]);
@@ -148,8 +150,9 @@ void PixelCanvas::FillSorted(const Corner& top, const Corner& middle, const Corn
   float det = (middle.x - top.x) * (bottom.y - top.y) - (bottom.x - top.x) * (middle.y - top.y);
   if (!(std::abs(det) > 1e-6f)) return;
   int firstRow = std::max(0, static_cast<int>(std::ceil(std::max(top.y, -1.0f) - 0.5f)));
-  int endRow = std::min(height_, static_cast<int>(std::ceil(
-                                     std::min(bottom.y, static_cast<float>(height_) + 1.0f) - 0.5f)));
+  int endRow = std::min(
+      height_,
+      static_cast<int>(std::ceil(std::min(bottom.y, static_cast<float>(height_) + 1.0f) - 0.5f)));
   if (firstRow >= endRow) return;
 
   auto slope = [](const Corner& from, const Corner& to) {
@@ -186,7 +189,8 @@ void PixelCanvas::FillSorted(const Corner& top, const Corner& middle, const Corn
       float dy = (c2 * (middle.x - top.x) - c1 * (bottom.x - top.x)) * inverse;
       // A channel that does not change keeps its value at the origin.
       bool changes = i >= firstChannel && i < endChannel;
-      origin[i] = changes ? (c0 + 0.5f - dx * top.x - dy * top.y) * kFixedOne : (c0 + 0.5f) * kFixedOne;
+      origin[i] =
+          changes ? (c0 + 0.5f - dx * top.x - dy * top.y) * kFixedOne : (c0 + 0.5f) * kFixedOne;
       alongX[i] = dx * kFixedOne;
       alongY[i] = dy * kFixedOne;
     }
@@ -209,8 +213,8 @@ void PixelCanvas::FillSorted(const Corner& top, const Corner& middle, const Corn
       continue;
     }
     Span span{{static_cast<int>(origin[0]), static_cast<int>(origin[1]),
-                static_cast<int>(origin[2]), static_cast<int>(origin[3])},
-               {}};
+               static_cast<int>(origin[2]), static_cast<int>(origin[3])},
+              {}};
     float centreX = static_cast<float>(first) + 0.5f;
     for (int k = firstChannel; k < endChannel; ++k) {
       float value = origin[k] + alongX[k] * centreX + alongY[k] * centreY;

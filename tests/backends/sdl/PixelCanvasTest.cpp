@@ -23,8 +23,8 @@ SDL_Vertex At(float x, float y, SDL_Color color) {
 }
 
 SDL_Color ColourOf(Uint32 pixel) {
-  return {static_cast<Uint8>(pixel >> 16), static_cast<Uint8>(pixel >> 8), static_cast<Uint8>(pixel),
-          static_cast<Uint8>(pixel >> 24)};
+  return {static_cast<Uint8>(pixel >> 16), static_cast<Uint8>(pixel >> 8),
+          static_cast<Uint8>(pixel), static_cast<Uint8>(pixel >> 24)};
 }
 
 // A white canvas of kSide pixels a side over its own pixels.
@@ -69,8 +69,8 @@ TEST_P(TriangleCoverage, PaintsThePixelsWhoseCentresItHolds) {
 INSTANTIATE_TEST_SUITE_P(
     PixelCanvas, TriangleCoverage,
     ::testing::Values(
-        // Half of a 10 x 10 square on pixel corners: the centres on the diagonal, its right edge, are
-        // left to the other half.
+        // Half of a 10 x 10 square on pixel corners: the centres on the diagonal, its right edge,
+        // are left to the other half.
         CoverageCase{"HalfSquare", {10, 10}, {20, 10}, {10, 20}, 45},
         // The same corners in the other turn paint the same pixels.
         CoverageCase{"HalfSquareClockwise", {10, 10}, {10, 20}, {20, 10}, 45},
@@ -79,8 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Past the left and top edges: only the part inside is painted.
         CoverageCase{"PastTheTopLeftCorner", {-20, -20}, {30, -20}, {-20, 30}, 45},
         // Past the right and bottom edges, far past them.
-        CoverageCase{"CoversTheWindow", {-1000, -1000}, {5000, -1000}, {-1000, 5000},
-                     kSide * kSide},
+        CoverageCase{"CoversTheWindow", {-1000, -1000}, {5000, -1000}, {-1000, 5000}, kSide* kSide},
         CoverageCase{"OutsideTheWindow", {70, 10}, {90, 10}, {80, 30}, 0},
         CoverageCase{"AlongTheBottomRow", {0, 63}, {64, 63}, {0, 64}, 32}),
     [](const auto& info) { return info.param.name; });
@@ -131,7 +130,8 @@ TEST_F(PixelCanvasTest, BlendsATintedImageClippedToTheWindow) {
     for (int x = 0; x < 20; ++x) ink[y * mask->pitch / 4 + x] = x < 10 ? 0xFFFFFFFFu : 0x80FFFFFFu;
   }
   const SDL_Color blue{0, 0, 255, 255};
-  for (SDL_Point at : {SDL_Point{-5, -3}, SDL_Point{50, 58}, SDL_Point{-30, 20}, SDL_Point{70, 0}}) {
+  for (SDL_Point at :
+       {SDL_Point{-5, -3}, SDL_Point{50, 58}, SDL_Point{-30, 20}, SDL_Point{70, 0}}) {
     canvas.BlendMask(*mask, at.x, at.y, blue);
   }
   EXPECT_EQ(canvas.At(0, 0), 0xFF0000FFu);
@@ -168,7 +168,8 @@ TEST(PixelCanvasLook, MatchesSdlsRendererOnShadedShapes) {
   for (int i = 0; i < 4; ++i) {
     engine::ShapeCommand shape;
     shape.shape = kinds[i];
-    shape.center = {25.0f + 37.0f * static_cast<float>(i), 60.0f + 9.0f * static_cast<float>(i % 2)};
+    shape.center = {25.0f + 37.0f * static_cast<float>(i),
+                    60.0f + 9.0f * static_cast<float>(i % 2)};
     shape.size = {30.0f, 40.0f};
     shape.rotationDegrees = 17.0f * static_cast<float>(i);
     shape.cornerRadius = 8.0f;
@@ -186,7 +187,8 @@ TEST(PixelCanvasLook, MatchesSdlsRendererOnShadedShapes) {
   }
   const int indexCount = static_cast<int>(mesh.indices.size());
 
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
   ASSERT_NE(surface, nullptr);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   ASSERT_NE(renderer, nullptr) << SDL_GetError();
@@ -208,10 +210,10 @@ TEST(PixelCanvasLook, MatchesSdlsRendererOnShadedShapes) {
     for (int x = 0; x < kWidth; ++x) {
       SDL_Color ours = ColourOf(canvas.At(x, y));
       SDL_Color theirs;
-      SDL_GetRGBA(static_cast<Uint32*>(surface->pixels)[y * surface->pitch / 4 + x], surface->format,
-                  &theirs.r, &theirs.g, &theirs.b, &theirs.a);
-      int worst = std::max({std::abs(ours.r - theirs.r), std::abs(ours.g - theirs.g),
-                            std::abs(ours.b - theirs.b)});
+      SDL_GetRGBA(static_cast<Uint32*>(surface->pixels)[y * surface->pitch / 4 + x],
+                  surface->format, &theirs.r, &theirs.g, &theirs.b, &theirs.a);
+      int worst = std::max(
+          {std::abs(ours.r - theirs.r), std::abs(ours.g - theirs.g), std::abs(ours.b - theirs.b)});
       close += worst <= 12;
       difference += worst;
     }
