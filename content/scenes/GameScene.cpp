@@ -8,6 +8,7 @@
 #include "content/scenes/LineArea.h"
 #include "content/scenes/MapsArea.h"
 #include "content/scenes/MenuArea.h"
+#include "content/scenes/RewardsArea.h"
 #include "content/scenes/SpinnerArea.h"
 #include "content/scenes/TemplateArea.h"
 #include "content/scenes/UpgradeArea.h"
@@ -51,6 +52,7 @@ void BuildGameScene(engine::Scene& scene) {
   BuildTemplateArea(scene, interface, interfaceManager);
   // The developer screenshot key (the secondary mouse button).
   scene.CreateObject("DemoScr").AddComponent<game::DemoScr>();
+  BuildRewardsArea(scene, controller);
 }
 
 }  // namespace content

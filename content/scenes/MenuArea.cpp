@@ -4,9 +4,10 @@
 #include <string>
 
 #include "content/scenes/CandiesPanels.h"
+#include "content/scenes/ChallengesPanel.h"
 #include "content/scenes/FactoriesPanel.h"
 #include "content/scenes/MenuWidgets.h"
-#include "content/scenes/PlaceholderPanels.h"
+#include "content/scenes/ShopPanel.h"
 #include "content/scenes/SettingsPanel.h"
 #include "content/scenes/TasksPanel.h"
 #include "engine/Engine.h"

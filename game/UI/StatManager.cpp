@@ -1,10 +1,9 @@
 #include "game/UI/StatManager.h"
 
 #include <fmt/format.h>
-#include <algorithm>
-#include <limits>
 
 #include "engine/Engine.h"
+#include "engine/math/Saturating.h"
 #include "game/core/Managers/SingleInstance.h"
 
 namespace game {
@@ -36,9 +35,7 @@ void StatManager::SetStat(int statType, int value) {
 
 void StatManager::UpdateStat(StatType statTypeEnum, int count) {
   const int type = static_cast<int>(statTypeEnum);
-  const long long sum = static_cast<long long>(GetStat(type)) + count;
-  SetStat(type, static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
-                                                       std::numeric_limits<int>::max())));
+  SetStat(type, engine::AddSaturating(GetStat(type), count));
 }
 
 }  // namespace game

@@ -23,6 +23,8 @@ using testing_support::WriteSaveFile;
 constexpr const char* kOffersOn = R"({"items": {"SpinBaseConfig": {"hourlyTasks": true,
   "autoTapEnabled": true, "autoSellEnabled": true, "keepItEnabled": true}}})";
 
+// The later runs start within five minutes of the first run's last frame, so that no offline
+// income popup stands over the offers.
 class OffersGame : public ScriptedGame {
  public:
   OffersGame() : ScriptedGame(CF_BINARY) {
@@ -102,7 +104,7 @@ TEST(OffersRun, ACompletedTaskIsClaimedOnceForEightyToNinetyNineTimesTheBestInco
   ASSERT_EQ(game.Play("1.0 click TaskOrChaButton\n"
                       "+0.5 click TaskClaim\n"
                       "+0.5 wait-gone TaskClaim 1\n",
-                      {"--seconds", "3"}, "2026-03-01T09:10:00"),
+                      {"--seconds", "3"}, "2026-03-01T09:04:00"),
             0)
       << game.output();
   EXPECT_EQ(Int(game.Save(), "Task_Claimed_0"), 1);
@@ -134,7 +136,7 @@ TEST(OffersRun, AMergeOpensTheKeepItOfferAndOnlyAWatchedVideoKeepsTheCopy) {
                         "+0 wait-for KeepIt 5\n"
                         "+0.1 click KeepIt\n" +
                             ending,
-                        {"--seconds", "10"}, "2026-03-01T09:10:00"),
+                        {"--seconds", "10"}, "2026-03-01T09:04:00"),
               0)
         << game.output();
     auto save = game.Save();

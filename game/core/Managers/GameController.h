@@ -174,10 +174,21 @@ class GameController : public engine::Component {
   void SaveSpinners();
   void IsFullCheck();
 
-  // The chosen skins (GameControllerSkins.cpp). The blade: `bladeSkinID` = "BladeSkinID", shown
-  // by the line. The character skin is applied to the spinners once the skins arrive.
+  // Skins. A choice is stored with a Prefs operation and shown by the matching apply.
+  static constexpr int kCharSkinCount = 9;
+  static constexpr int kBladeSkinCount = 3;
+  void SetNextSpinnerCharSkinToUnlock();
+  void SetNextSpinnerCharSkinToBuyable();
   void SetSpinnerCharSkin();
   void SetBladeSkin();
+  static void SetSpinnnerCharSkinPrefs(int id);
+  static void SetBladeSkinPrefs(int id);
+  // The stored state keys, "CharSkinState_<id>" and "BladeSkinState_<id>".
+  static std::string CharSkinStateKey(int id);
+  static std::string BladeSkinStateKey(int id);
+  // The chosen skins as the scene shows them: an id outside its range shows skin 0.
+  int ShownSpinCharSkinID() const;
+  int ShownBladeSkinID() const;
 
   // Timed offers (GameControllerOffers.cpp). Auto-tap: limitless at every start; a claimed
   // offer stores "AutoTapFinishDate" and ends auto-tap two minutes later.
@@ -225,11 +236,8 @@ class GameController : public engine::Component {
   void RebuildCapacity();
   void RestoreSpinners();
   void RestoreLineValues();
-
-  // Start steps of features still to come (GameControllerPendingSteps.cpp): each does nothing
-  // yet and says what its feature will do there.
+  // With the shop switched on: the skin states, once per installation.
   void SeedSkinStates();
-  void SetNextSpinnerCharSkinToUnlock();
 
   // The later start's auto-sale step (GameControllerOffers.cpp).
   void ContinueAutoSell();
