@@ -1,7 +1,7 @@
 // What one drawn frame costs on the desktop: the engine's step, the draw list and its painting
-// by SDL's software renderer at the game's window size, for the real game scene. The fresh
-// start is set against a frame of an empty scene; the late game's shaded frame against the same
-// frames drawn flat, in the same run.
+// on the CPU for SDL's software renderer at the game's window size, for the real game scene.
+// The fresh start is set against a frame of an empty scene; the late game's shaded frame
+// against the same frames drawn flat, in the same run.
 #include <benchmark/benchmark.h>
 
 #include <time.h>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace backends {
 namespace {
@@ -25,7 +26,31 @@ bool CoversWindow(const engine::ShapeCommand& shape, engine::Vec2 screen) {
          shape.center.y - half.y <= 0.0f && shape.center.y + half.y >= screen.y;
 }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// The canvas's layout, in the window's own format when that is the same layout, so showing it
+// is a plain copy.
+Uint32 CanvasFormat(SDL_Renderer* renderer) {
+  SDL_Window* window = SDL_RenderGetWindow(renderer);
+  Uint32 format = window != nullptr ? SDL_GetWindowPixelFormat(window) : 0;
+  return format == SDL_PIXELFORMAT_RGB888 ? format
+                                          : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+}
+
 }  // namespace
+
+DrawListRasterizer::DrawListRasterizer(SDL_Renderer* renderer, FontFiles fonts)
+    : renderer_(renderer),
+      usesCanvas_(IsSoftware(renderer)),
+      shapes_(renderer, usesCanvas_ ? &canvas_ : nullptr),
+      text_(renderer, std::move(fonts), usesCanvas_ ? &canvas_ : nullptr) {}
+
+DrawListRasterizer::~DrawListRasterizer() {
+  if (canvasTexture_ != nullptr) SDL_DestroyTexture(canvasTexture_);
+}
 
 // Texts wait while the shapes after them pile up in one batch: painted after those shapes,
 // a text looks the same unless one of them covers it, so only such a shape breaks the batch.
@@ -46,13 +71,10 @@ void DrawListRasterizer::Paint(const engine::DrawList& list) {
       floorPattern->color.a = 0.0f;
     }
   }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
-  SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   shapes_.ResetStatistics();
+  if (!Begin(list, clear)) return;
   pendingTexts_.clear();
-  if (floorPattern) shapes_.Add(*floorPattern, screen);
+  if (floorPattern) PaintFloorPattern(*floorPattern, screen);
   for (auto it = first; it != list.commands.end(); ++it) {
     const engine::DrawCommand& command = *it;
     if (const auto* shape = std::get_if<engine::ShapeCommand>(&command)) {
@@ -63,6 +85,61 @@ void DrawListRasterizer::Paint(const engine::DrawList& list) {
     }
   }
   PaintPending(screen.y);
+  End();
+}
+
+bool DrawListRasterizer::Begin(const engine::DrawList& list, engine::Color color) {
+  SDL_Color clear{Channel(color.r), Channel(color.g), Channel(color.b), 255};
+  if (!usesCanvas_) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return true;
+  }
+  if (list.width <= 0 || list.height <= 0) return false;
+  if (canvasTexture_ == nullptr || canvasWidth_ != list.width || canvasHeight_ != list.height) {
+    if (canvasTexture_ != nullptr) SDL_DestroyTexture(canvasTexture_);
+    canvasTexture_ = SDL_CreateTexture(renderer_, CanvasFormat(renderer_),
+                                       SDL_TEXTUREACCESS_STREAMING, list.width, list.height);
+    if (canvasTexture_ == nullptr) return false;
+    SDL_SetTextureBlendMode(canvasTexture_, SDL_BLENDMODE_NONE);
+    canvasWidth_ = list.width;
+    canvasHeight_ = list.height;
+    paintedFloor_.reset();
+  }
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(canvasTexture_, nullptr, &pixels, &pitch) != 0) return false;
+  canvas_.Attach(static_cast<Uint32*>(pixels), list.width, list.height,
+                 pitch / static_cast<int>(sizeof(Uint32)));
+  canvas_.Clear(clear);
+  return true;
+}
+
+// The floor's pattern is the same window of blended cells frame after frame; the canvas
+// keeps it painted.
+void DrawListRasterizer::PaintFloorPattern(const engine::ShapeCommand& pattern,
+                                           engine::Vec2 screen) {
+  if (!usesCanvas_) {
+    shapes_.Add(pattern, screen);
+    return;
+  }
+  if (paintedFloor_ == pattern) {
+    canvas_.CopyFrom(floorPixels_);
+    return;
+  }
+  shapes_.Add(pattern, screen);
+  shapes_.Flush();
+  canvas_.CopyTo(floorPixels_);
+  paintedFloor_ = pattern;
+}
+
+void DrawListRasterizer::End() {
+  if (!usesCanvas_) return;
+  canvas_.Attach(nullptr, 0, 0, 0);
+  SDL_UnlockTexture(canvasTexture_);
+  SDL_RenderCopy(renderer_, canvasTexture_, nullptr, nullptr);
 }
 
 void DrawListRasterizer::PaintPending(float screenHeight) {

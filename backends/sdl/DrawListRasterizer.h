@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include <utility>
+#include <optional>
 #include <vector>
 
 #include "backends/sdl/FontLocator.h"
@@ -12,11 +12,15 @@
 
 namespace backends {
 
-// Paints a draw list with an SDL renderer whose output is the list's size in pixels.
+// Paints a draw list with an SDL renderer whose output is the list's size in pixels. On SDL's
+// software renderer the list is painted into a pixel canvas that the renderer shows as one
+// texture; a hardware renderer gets the triangles and text textures themselves.
 class DrawListRasterizer {
  public:
-  DrawListRasterizer(SDL_Renderer* renderer, FontFiles fonts)
-      : renderer_(renderer), shapes_(renderer), text_(renderer, std::move(fonts)) {}
+  DrawListRasterizer(SDL_Renderer* renderer, FontFiles fonts);
+  ~DrawListRasterizer();
+  DrawListRasterizer(const DrawListRasterizer&) = delete;
+  DrawListRasterizer& operator=(const DrawListRasterizer&) = delete;
 
   // Clears to the list's colour and paints its commands in order; does not present.
   void Paint(const engine::DrawList& list);
@@ -27,13 +31,29 @@ class DrawListRasterizer {
   ShapePainter& shapes() { return shapes_; }
   const TextPainter& text() const { return text_; }
   TextPainter& text() { return text_; }
+  // True when the list is painted on the CPU into the canvas.
+  bool paintsIntoCanvas() const { return usesCanvas_; }
 
  private:
   SDL_Renderer* renderer_;
+  bool usesCanvas_;
+  PixelCanvas canvas_;
+  // The canvas's pixels between frames, in the renderer.
+  SDL_Texture* canvasTexture_ = nullptr;
+  int canvasWidth_ = 0;
+  int canvasHeight_ = 0;
+  // The floor pattern last painted on the canvas, with its pixels.
+  std::optional<engine::ShapeCommand> paintedFloor_;
+  std::vector<Uint32> floorPixels_;
   ShapePainter shapes_;
   TextPainter text_;
   // Texts waiting to be painted over the shapes collected so far.
   std::vector<std::pair<const engine::TextCommand*, engine::Rect>> pendingTexts_;
+  // Clears the window, or the canvas that stands for it, to `color`; false when there is
+  // nothing to paint into.
+  bool Begin(const engine::DrawList& list, engine::Color color);
+  void End();
+  void PaintFloorPattern(const engine::ShapeCommand& pattern, engine::Vec2 screen);
   void PaintPending(float screenHeight);
   bool CoversPendingText(const engine::ShapeCommand& shape, float screenHeight) const;
 };

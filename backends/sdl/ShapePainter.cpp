@@ -7,7 +7,7 @@ namespace backends {
 namespace {
 
 Uint8 Channel(float value) {
-  return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+  return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
 }  // namespace
@@ -25,8 +25,13 @@ void ShapePainter::Flush() {
                           Channel(from.color.a)};
     vertices_[i].tex_coord = {0.0f, 0.0f};
   }
-  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
-                     mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));
+  if (canvas_ != nullptr) {
+    canvas_->FillTriangles(vertices_.data(), mesh_.indices.data(),
+                           static_cast<int>(mesh_.indices.size()));
+  } else {
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                       mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));
+  }
   trianglesPainted_ += static_cast<int>(mesh_.indices.size() / 3);
   ++batchesPainted_;
   mesh_.Clear();

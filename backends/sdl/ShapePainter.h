@@ -4,14 +4,17 @@
 
 #include <SDL.h>
 
+#include "backends/sdl/PixelCanvas.h"
 #include "backends/sdl/ShapeGeometry.h"
 
 namespace backends {
 
-// Collects the triangles of consecutive shapes and hands them to the renderer in one call.
+// Collects the triangles of consecutive shapes and paints them in one go: with the renderer's
+// geometry call, or straight into a pixel canvas when one is given.
 class ShapePainter {
  public:
-  explicit ShapePainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit ShapePainter(SDL_Renderer* renderer, PixelCanvas* canvas = nullptr)
+      : renderer_(renderer), canvas_(canvas) {}
 
   void Add(const engine::ShapeCommand& shape, engine::Vec2 screen) {
     ShapeGeometry::Append(shape, screen, shaded_, mesh_);
@@ -22,7 +25,7 @@ class ShapePainter {
   void Flush();
   // Triangles painted since the last reset, for the frame statistics.
   int trianglesPainted() const { return trianglesPainted_; }
-  // Geometry calls since the last reset: each one breaks the renderer's batch.
+  // Batches painted since the last reset: each geometry call breaks the renderer's batch.
   int batchesPainted() const { return batchesPainted_; }
   void ResetStatistics() {
     trianglesPainted_ = 0;
@@ -31,6 +34,7 @@ class ShapePainter {
 
  private:
   SDL_Renderer* renderer_;
+  PixelCanvas* canvas_;
   Mesh mesh_;
   std::vector<SDL_Vertex> vertices_;
   int trianglesPainted_ = 0;

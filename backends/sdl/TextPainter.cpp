@@ -62,11 +62,11 @@ void DropUnused(Map& map, long long frame, Release release) {
 
 }  // namespace
 
-TextPainter::TextPainter(SDL_Renderer* renderer, FontFiles fonts)
-    : renderer_(renderer), fonts_(std::move(fonts)) {}
+TextPainter::TextPainter(SDL_Renderer* renderer, FontFiles fonts, PixelCanvas* canvas)
+    : renderer_(renderer), fonts_(std::move(fonts)), canvas_(canvas) {}
 
 TextPainter::~TextPainter() {
-  for (auto& [key, texture] : textures_) SDL_DestroyTexture(texture.texture);
+  for (auto& [key, texture] : textures_) Release(texture);
   for (auto& [key, font] : openFonts_) TTF_CloseFont(font);
 }
 
@@ -79,6 +79,12 @@ void TextPainter::Paint(const engine::TextCommand& text, float screenHeight) {
     if (texture == nullptr) continue;
     const engine::Color color = text.runs[segment.run].color;
     if (color.a <= 0.0f) continue;
+    if (texture->image != nullptr) {
+      SDL_Color tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+      canvas_->BlendMask(*texture->image, static_cast<int>(std::round(left + segment.topLeft.x)),
+                         static_cast<int>(std::round(top + segment.topLeft.y)), tint);
+      continue;
+    }
     SDL_SetTextureColorMod(texture->texture, Channel(color.r), Channel(color.g), Channel(color.b));
     SDL_SetTextureAlphaMod(texture->texture, Channel(color.a));
     SDL_FRect target{std::round(left + segment.topLeft.x), std::round(top + segment.topLeft.y),
@@ -95,8 +101,13 @@ engine::Rect TextPainter::Bounds(const engine::TextCommand& text, float screenHe
 
 void TextPainter::EndFrame() {
   ++frame_;
-  DropUnused(textures_, frame_, [](Texture& texture) { SDL_DestroyTexture(texture.texture); });
+  DropUnused(textures_, frame_, [](Texture& texture) { Release(texture); });
   DropUnused(layouts_, frame_, [](Layout&) {});
+}
+
+void TextPainter::Release(Texture& texture) {
+  if (texture.texture != nullptr) SDL_DestroyTexture(texture.texture);
+  if (texture.image != nullptr) SDL_FreeSurface(texture.image);
 }
 
 float TextPainter::Width(std::string_view text, const FontStyle& style) {
@@ -220,8 +231,17 @@ TextPainter::Texture* TextPainter::TextureFor(const PlacedSegment& segment) {
   if (pieces.empty()) return nullptr;
   SDL_Surface* surface = RenderPieces(pieces, segment.style);
   if (surface == nullptr) return nullptr;
+  if (canvas_ != nullptr) {
+    // The canvas reads the ink from the top byte of each pixel.
+    SDL_Surface* image = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                             ? surface
+                             : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (image != surface) SDL_FreeSurface(surface);
+    if (image == nullptr) return nullptr;
+    return &(textures_[key] = Texture{nullptr, image, image->w, image->h, frame_});
+  }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  Texture made{texture, surface->w, surface->h, frame_};
+  Texture made{texture, nullptr, surface->w, surface->h, frame_};
   SDL_FreeSurface(surface);
   if (texture == nullptr) return nullptr;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

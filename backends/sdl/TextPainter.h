@@ -10,20 +10,23 @@
 #include <SDL_ttf.h>
 
 #include "backends/sdl/FontLocator.h"
+#include "backends/sdl/PixelCanvas.h"
 #include "backends/sdl/TextLayout.h"
 
 namespace backends {
 
 // Paints text commands with SDL2_ttf. Fonts are opened per pixel size and style; each laid-out
 // text and each painted stretch is kept while it is in use, so a still text costs one copy a
-// frame, and dropped once it has not been painted for a while.
+// frame, and dropped once it has not been painted for a while. Painting into a pixel canvas,
+// a stretch is kept as the image it was drawn in and blended in there; otherwise it is kept as
+// a texture of the renderer.
 class TextPainter : public TextMeasurer {
  public:
   // Frames a cached text survives unpainted; a money label that counts up makes a new text
   // every frame, so old ones must go soon.
   static constexpr int kUnusedFramesKept = 30;
 
-  TextPainter(SDL_Renderer* renderer, FontFiles fonts);
+  TextPainter(SDL_Renderer* renderer, FontFiles fonts, PixelCanvas* canvas = nullptr);
   ~TextPainter() override;
   TextPainter(const TextPainter&) = delete;
   TextPainter& operator=(const TextPainter&) = delete;
@@ -41,8 +44,10 @@ class TextPainter : public TextMeasurer {
   std::size_t cachedTextureCount() const { return textures_.size(); }
 
  private:
+  // One of the two, as the painter paints.
   struct Texture {
     SDL_Texture* texture = nullptr;
+    SDL_Surface* image = nullptr;
     int width = 0;
     int height = 0;
     long long lastUsed = 0;
@@ -59,6 +64,7 @@ class TextPainter : public TextMeasurer {
     TTF_Font* font = nullptr;
   };
 
+  static void Release(Texture& texture);
   TTF_Font* FontFor(const FontStyle& style, bool fallback = false);
   // The text cut where it moves between the main face and the fallback: each character goes to
   // the main face when it has the glyph, else to the fallback when that has it.
@@ -69,6 +75,7 @@ class TextPainter : public TextMeasurer {
 
   SDL_Renderer* renderer_;
   FontFiles fonts_;
+  PixelCanvas* canvas_;
   std::map<std::tuple<int, bool, bool, bool>, TTF_Font*> openFonts_;
   std::unordered_map<std::string, Texture> textures_;
   std::unordered_map<std::string, Layout> layouts_;

@@ -47,6 +47,8 @@ struct ShapeCommand {
   ShapeFill fill;
   // In pixels.
   Shading shading;
+
+  friend bool operator==(const ShapeCommand&, const ShapeCommand&) = default;
 };
 
 struct TextCommand {

@@ -109,6 +109,35 @@ TEST_F(DrawListRasterizerTest, AFloorUnderTheWholeWindowIsTheClearColour) {
   EXPECT_EQ(floor.r, 0);
 }
 
+// The floor's pattern is painted once and kept while the floor stays the same.
+TEST_F(DrawListRasterizerTest, KeepsTheFloorPatternWhileTheFloorStaysTheSame) {
+  ASSERT_TRUE(rasterizer->paintsIntoCanvas());
+  ShapeCommand floor = Box({100, 100}, {400, 400}, {0.0f, 0.0f, 1.0f, 1.0f});
+  floor.pattern = engine::PatternKind::Checker;
+  floor.patternColor = Color::White();
+  floor.patternScale = 40.0f;
+  DrawList list = List();
+  list.commands.push_back(floor);
+  rasterizer->Paint(list);
+  EXPECT_GT(rasterizer->shapes().trianglesPainted(), 0);
+  // Two neighbouring cells of the checker, one white and one the floor's blue.
+  SDL_Color cell = At({10, 10});
+  SDL_Color next = At({30, 10});
+  EXPECT_NE(cell.r, next.r);
+
+  rasterizer->Paint(list);
+  EXPECT_EQ(rasterizer->shapes().trianglesPainted(), 0);
+  EXPECT_EQ(At({10, 10}).r, cell.r);
+  EXPECT_EQ(At({30, 10}).r, next.r);
+
+  // Moved by half a repeat, the pattern is painted anew and the cells swap.
+  std::get<ShapeCommand>(list.commands[0]).textureOffset = {0.5f, 0.0f};
+  rasterizer->Paint(list);
+  EXPECT_GT(rasterizer->shapes().trianglesPainted(), 0);
+  EXPECT_EQ(At({10, 10}).r, next.r);
+  EXPECT_EQ(At({30, 10}).r, cell.r);
+}
+
 // The main face has no CJK glyphs; each run of them is painted with the fallback face.
 TEST_F(DrawListRasterizerTest, PaintsGlyphsTheMainFaceLacksWithTheFallback) {
   if (!fallbackFound) GTEST_SKIP() << "no CJK fallback face installed";

@@ -1,0 +1,227 @@
+#include "backends/sdl/PixelCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "backends/sdl/ShapeGeometry.h"
+
+namespace {
+
+using backends::PixelCanvas;
+
+constexpr int kSide = 64;
+constexpr SDL_Color kWhite{255, 255, 255, 255};
+
+SDL_Vertex At(float x, float y, SDL_Color color) {
+  return {{x, y}, color, {0.0f, 0.0f}};
+}
+
+SDL_Color ColourOf(Uint32 pixel) {
+  return {static_cast<Uint8>(pixel >> 16), static_cast<Uint8>(pixel >> 8),
+          static_cast<Uint8>(pixel), static_cast<Uint8>(pixel >> 24)};
+}
+
+// A white canvas of kSide pixels a side over its own pixels.
+class PixelCanvasTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pixels.assign(kSide * kSide, 0);
+    canvas.Attach(pixels.data(), kSide, kSide, kSide);
+    canvas.Clear(kWhite);
+  }
+
+  // Pixels that are no longer white.
+  int Painted() const {
+    int painted = 0;
+    for (Uint32 pixel : pixels) painted += pixel != 0xFFFFFFFFu;
+    return painted;
+  }
+
+  std::vector<Uint32> pixels;
+  PixelCanvas canvas;
+};
+
+struct CoverageCase {
+  std::string name;
+  SDL_FPoint a;
+  SDL_FPoint b;
+  SDL_FPoint c;
+  // The pixels whose centres the triangle holds, within the window.
+  int expected;
+};
+
+class TriangleCoverage : public PixelCanvasTest,
+                         public ::testing::WithParamInterface<CoverageCase> {};
+
+TEST_P(TriangleCoverage, PaintsThePixelsWhoseCentresItHolds) {
+  const CoverageCase& c = GetParam();
+  const SDL_Color red{255, 0, 0, 255};
+  canvas.FillTriangle(At(c.a.x, c.a.y, red), At(c.b.x, c.b.y, red), At(c.c.x, c.c.y, red));
+  EXPECT_EQ(Painted(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PixelCanvas, TriangleCoverage,
+    ::testing::Values(
+        // Half of a 10 x 10 square on pixel corners: the centres on the diagonal, its right edge,
+        // are left to the other half.
+        CoverageCase{"HalfSquare", {10, 10}, {20, 10}, {10, 20}, 45},
+        // The same corners in the other turn paint the same pixels.
+        CoverageCase{"HalfSquareClockwise", {10, 10}, {10, 20}, {20, 10}, 45},
+        CoverageCase{"ThinnerThanAPixelBetweenCentres", {10.6f, 5}, {11.4f, 5}, {11, 30}, 0},
+        CoverageCase{"NoArea", {5, 5}, {20, 20}, {35, 35}, 0},
+        // Past the left and top edges: only the part inside is painted.
+        CoverageCase{"PastTheTopLeftCorner", {-20, -20}, {30, -20}, {-20, 30}, 45},
+        // Past the right and bottom edges, far past them.
+        CoverageCase{"CoversTheWindow", {-1000, -1000}, {5000, -1000}, {-1000, 5000}, kSide* kSide},
+        CoverageCase{"OutsideTheWindow", {70, 10}, {90, 10}, {80, 30}, 0},
+        CoverageCase{"AlongTheBottomRow", {0, 63}, {64, 63}, {0, 64}, 32}),
+    [](const auto& info) { return info.param.name; });
+
+// Triangles that share an edge blend each pixel along it once: a half-transparent square made
+// of two triangles is one even colour, with neither seam nor gap.
+TEST_F(PixelCanvasTest, TrianglesSharingAnEdgePaintItsPixelsOnce) {
+  const SDL_Color glass{0, 0, 0, 128};
+  std::vector<SDL_Vertex> corners = {At(3.3f, 4.1f, glass), At(50.7f, 6.2f, glass),
+                                     At(48.1f, 55.9f, glass), At(5.2f, 52.6f, glass)};
+  std::vector<int> indices = {0, 1, 2, 0, 2, 3};
+  canvas.FillTriangles(corners.data(), indices.data(), static_cast<int>(indices.size()));
+  int grey = 0;
+  for (Uint32 pixel : pixels) {
+    if (pixel == 0xFFFFFFFFu) continue;
+    EXPECT_EQ(pixel, pixels[30 * kSide + 30]);
+    ++grey;
+  }
+  EXPECT_NEAR(grey, 2218, 60);
+  EXPECT_EQ(ColourOf(pixels[30 * kSide + 30]).r, 127);
+}
+
+TEST_F(PixelCanvasTest, BlendsTheCornersColoursAcrossTheTriangle) {
+  const SDL_Color red{255, 0, 0, 255};
+  const SDL_Color green{0, 255, 0, 255};
+  const SDL_Color clear{0, 0, 255, 0};
+  canvas.FillTriangle(At(0, 0, red), At(60, 0, green), At(0, 60, red));
+  SDL_Color nearRed = ColourOf(canvas.At(1, 1));
+  SDL_Color middle = ColourOf(canvas.At(30, 10));
+  EXPECT_GT(nearRed.r, 245);
+  EXPECT_LT(nearRed.g, 10);
+  EXPECT_NEAR(middle.r, 127, 4);
+  EXPECT_NEAR(middle.g, 127, 4);
+  // Fading out: the alpha blends too, down to nothing painted at the clear corner.
+  canvas.Clear(kWhite);
+  canvas.FillTriangle(At(0, 0, {0, 0, 255, 255}), At(60, 0, clear), At(0, 60, {0, 0, 255, 255}));
+  EXPECT_LT(ColourOf(canvas.At(1, 1)).r, 10);
+  EXPECT_NEAR(ColourOf(canvas.At(29, 15)).r, 125, 4);
+  EXPECT_EQ(canvas.At(63, 63), 0xFFFFFFFFu);
+}
+
+// An image's ink is painted in the tint, clipped at every edge of the window.
+TEST_F(PixelCanvasTest, BlendsATintedImageClippedToTheWindow) {
+  SDL_Surface* mask = SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(mask, nullptr);
+  auto* ink = static_cast<Uint32*>(mask->pixels);
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 20; ++x) ink[y * mask->pitch / 4 + x] = x < 10 ? 0xFFFFFFFFu : 0x80FFFFFFu;
+  }
+  const SDL_Color blue{0, 0, 255, 255};
+  for (SDL_Point at :
+       {SDL_Point{-5, -3}, SDL_Point{50, 58}, SDL_Point{-30, 20}, SDL_Point{70, 0}}) {
+    canvas.BlendMask(*mask, at.x, at.y, blue);
+  }
+  EXPECT_EQ(canvas.At(0, 0), 0xFF0000FFu);
+  EXPECT_NEAR(ColourOf(canvas.At(10, 2)).r, 127, 1);
+  EXPECT_EQ(canvas.At(55, 60), 0xFF0000FFu);
+  // 5 x 7 full ink and 10 x 7 half ink at the top left, 10 x 6 and 4 x 6 at the bottom right.
+  EXPECT_EQ(Painted(), 35 + 70 + 60 + 24);
+  SDL_FreeSurface(mask);
+}
+
+// The canvas paints what SDL's software renderer paints from the same triangles: the game's
+// shaded shapes over a patterned backdrop. The renderer moves every corner to a whole pixel, so
+// the triangles are given on whole pixels; then only rounding tells the two apart.
+TEST(PixelCanvasLook, MatchesSdlsRendererOnShadedShapes) {
+  constexpr int kWidth = 160;
+  constexpr int kHeight = 120;
+  backends::Mesh mesh;
+  engine::ShapeCommand backdrop;
+  backdrop.center = {80, 60};
+  backdrop.size = {160, 120};
+  backdrop.color = {0.9f, 0.85f, 0.8f, 1.0f};
+  backdrop.pattern = engine::PatternKind::Checker;
+  backdrop.patternColor = {0.8f, 0.7f, 0.7f, 0.5f};
+  backdrop.patternScale = 40.0f;
+  backends::ShapeGeometry::Append(backdrop, static_cast<float>(kHeight), mesh);
+  engine::Shading shading;
+  shading.gradient = 0.5f;
+  shading.outlineWidth = 3.0f;
+  shading.shadowOffset = {0.0f, -4.0f};
+  shading.shadowSoftness = 6.0f;
+  shading.shadowColor = {0.0f, 0.0f, 0.0f, 0.3f};
+  const engine::ShapeKind kinds[] = {engine::ShapeKind::RoundedBox, engine::ShapeKind::Circle,
+                                     engine::ShapeKind::Capsule, engine::ShapeKind::Triangle};
+  for (int i = 0; i < 4; ++i) {
+    engine::ShapeCommand shape;
+    shape.shape = kinds[i];
+    shape.center = {25.0f + 37.0f * static_cast<float>(i),
+                    60.0f + 9.0f * static_cast<float>(i % 2)};
+    shape.size = {30.0f, 40.0f};
+    shape.rotationDegrees = 17.0f * static_cast<float>(i);
+    shape.cornerRadius = 8.0f;
+    shape.color = {0.9f, 0.3f + 0.2f * static_cast<float>(i), 0.4f, i == 3 ? 0.6f : 1.0f};
+    shape.shading = shading;
+    backends::ShapeGeometry::Append(shape, static_cast<float>(kHeight), mesh);
+  }
+  std::vector<SDL_Vertex> vertices;
+  for (const backends::MeshVertex& from : mesh.vertices) {
+    auto channel = [](float value) { return static_cast<Uint8>(std::lround(value * 255.0f)); };
+    vertices.push_back({{std::floor(from.position.x), std::floor(from.position.y)},
+                        {channel(from.color.r), channel(from.color.g), channel(from.color.b),
+                         channel(from.color.a)},
+                        {0.0f, 0.0f}});
+  }
+  const int indexCount = static_cast<int>(mesh.indices.size());
+
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(surface, nullptr);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                     mesh.indices.data(), indexCount);
+  SDL_RenderFlush(renderer);
+
+  std::vector<Uint32> pixels(kWidth * kHeight);
+  PixelCanvas canvas;
+  canvas.Attach(pixels.data(), kWidth, kHeight, kWidth);
+  canvas.Clear({0, 0, 0, 255});
+  canvas.FillTriangles(vertices.data(), mesh.indices.data(), indexCount);
+
+  int close = 0;
+  long long difference = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      SDL_Color ours = ColourOf(canvas.At(x, y));
+      SDL_Color theirs;
+      SDL_GetRGBA(static_cast<Uint32*>(surface->pixels)[y * surface->pitch / 4 + x],
+                  surface->format, &theirs.r, &theirs.g, &theirs.b, &theirs.a);
+      int worst = std::max(
+          {std::abs(ours.r - theirs.r), std::abs(ours.g - theirs.g), std::abs(ours.b - theirs.b)});
+      close += worst <= 12;
+      difference += worst;
+    }
+  }
+  EXPECT_EQ(close, kWidth * kHeight);
+  EXPECT_LT(static_cast<double>(difference) / (kWidth * kHeight), 1.5);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+
+}  // namespace
