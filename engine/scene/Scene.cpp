@@ -1,7 +1,6 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/Engine.h"
 
@@ -51,18 +50,26 @@ void Scene::Build(const std::function<void()>& build) {
   ++buildDepth_;
   build();
   if (--buildDepth_ > 0 || !started_) return;
+  // The list is taken out for the calls below, which may build again, and its storage is kept
+  // for a later build.
   std::vector<std::weak_ptr<SceneObject>> built;
   built.swap(builtDuringBuild_);
-  std::unordered_set<const SceneObject*> madeHere;
+  builtDuringBuild_.swap(buildSpare_);
   for (const auto& weak : built) {
-    if (auto object = weak.lock()) madeHere.insert(object.get());
+    if (auto object = weak.lock()) object->madeInBuild_ = true;
   }
   // Each subtree that the build added is activated from its top.
   for (const auto& weak : built) {
     auto object = weak.lock();
-    if (!object || madeHere.contains(object->parent())) continue;
-    if (object->ActiveInHierarchy()) Activate(*object);
+    if (!object) continue;
+    bool top = object->parent() == nullptr || !object->parent()->madeInBuild_;
+    if (top && object->ActiveInHierarchy()) Activate(*object);
   }
+  for (const auto& weak : built) {
+    if (auto object = weak.lock()) object->madeInBuild_ = false;
+  }
+  built.clear();
+  if (built.capacity() > buildSpare_.capacity()) buildSpare_.swap(built);
 }
 
 void Scene::Start() {
@@ -77,8 +84,8 @@ void Scene::Start() {
 void Scene::Activate(SceneObject& object) {
   if (CallsHeld()) return;
   auto keepAlive = object.shared_from_this();
-  auto components = object.components_;
-  for (const auto& component : components) {
+  ReusedCopies<std::shared_ptr<Component>>::Lease components(componentCopies_, object.components_);
+  for (const auto& component : components.list()) {
     if (!object.ActiveInHierarchy()) return;
     if (!component->created_) {
       component->created_ = true;
@@ -86,8 +93,8 @@ void Scene::Activate(SceneObject& object) {
     }
     EnableIfLive(*component);
   }
-  auto children = object.children_;
-  for (const auto& child : children) {
+  ReusedCopies<std::shared_ptr<SceneObject>>::Lease children(childCopies_, object.children_);
+  for (const auto& child : children.list()) {
     if (child->parent_ == &object && child->ActiveInHierarchy()) Activate(*child);
   }
 }
@@ -95,13 +102,13 @@ void Scene::Activate(SceneObject& object) {
 void Scene::Deactivate(SceneObject& object) {
   if (CallsHeld()) return;
   auto keepAlive = object.shared_from_this();
-  auto components = object.components_;
-  for (const auto& component : components) {
+  ReusedCopies<std::shared_ptr<Component>>::Lease components(componentCopies_, object.components_);
+  for (const auto& component : components.list()) {
     DisableIfLive(*component);
     Engine::Current().routines().StopOwnedBy(component.get());
   }
-  auto children = object.children_;
-  for (const auto& child : children) {
+  ReusedCopies<std::shared_ptr<SceneObject>>::Lease children(childCopies_, object.children_);
+  for (const auto& child : children.list()) {
     if (child->parent_ == &object && child->activeSelf()) Deactivate(*child);
   }
 }
@@ -251,11 +258,12 @@ void Scene::ApplyDestroys(double now) {
         pendingDestroys_.begin(), pendingDestroys_.end(),
         [now](const PendingDestroy& p) { return p.dueAt > now + kTimeSlack; });
     if (due == pendingDestroys_.end()) return;
-    std::vector<PendingDestroy> applying(due, pendingDestroys_.end());
+    applying_.assign(due, pendingDestroys_.end());
     pendingDestroys_.erase(due, pendingDestroys_.end());
-    for (const auto& pending : applying) {
+    for (const auto& pending : applying_) {
       if (auto object = pending.object.lock()) DestroyNow(*object);
     }
+    applying_.clear();
   }
 }
 
@@ -268,8 +276,8 @@ void Scene::DestroyNow(SceneObject& object) {
 
 void Scene::RunDestroyCalls(SceneObject& object) {
   object.destroyRequested_ = true;
-  auto components = object.components_;
-  for (const auto& component : components) {
+  ReusedCopies<std::shared_ptr<Component>>::Lease components(componentCopies_, object.components_);
+  for (const auto& component : components.list()) {
     DisableIfLive(*component);
     Engine::Current().routines().StopOwnedBy(component.get());
     if (component->created_) {
@@ -277,8 +285,8 @@ void Scene::RunDestroyCalls(SceneObject& object) {
       component->OnDestroy();
     }
   }
-  auto children = object.children_;
-  for (const auto& child : children) RunDestroyCalls(*child);
+  ReusedCopies<std::shared_ptr<SceneObject>>::Lease children(childCopies_, object.children_);
+  for (const auto& child : children.list()) RunDestroyCalls(*child);
 }
 
 void Scene::DestroyAll() {

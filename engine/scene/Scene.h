@@ -8,6 +8,7 @@
 
 #include "engine/scene/ComponentList.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/ReusedCopies.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -135,7 +136,12 @@ class Scene {
   long long serial_;
   std::vector<std::shared_ptr<SceneObject>> roots_;
   std::vector<std::weak_ptr<SceneObject>> builtDuringBuild_;
+  // Storage for the next build's list, and for the destroys being applied.
+  std::vector<std::weak_ptr<SceneObject>> buildSpare_;
   std::vector<PendingDestroy> pendingDestroys_;
+  std::vector<PendingDestroy> applying_;
+  ReusedCopies<std::shared_ptr<Component>> componentCopies_;
+  ReusedCopies<std::shared_ptr<SceneObject>> childCopies_;
   bool started_ = false;
   int buildDepth_ = 0;
   long long liveVersion_ = 0;

@@ -67,9 +67,12 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   // This object first, then its children depth-first.
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
-    std::vector<T*> found;
-    Collect(found, includeInactive, true);
-    return found.empty() ? nullptr : found.front();
+    if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+    if (T* own = GetComponent<T>()) return own;
+    for (const auto& child : children_) {
+      if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+    }
+    return nullptr;
   }
 
   template <class T>
@@ -111,6 +114,8 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   bool activeInHierarchy_ = true;
   bool destroyRequested_ = false;
   bool beingDestroyed_ = false;
+  // Made by the build that is ending (the scene marks them while it activates that build).
+  bool madeInBuild_ = false;
   SceneObject* parent_ = nullptr;
   Transform transform_;
   std::vector<std::shared_ptr<Component>> components_;
