@@ -5,11 +5,8 @@
 #include <vector>
 
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsStepMemo.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
 
 namespace engine {
 namespace {
@@ -50,8 +47,6 @@ void PushOut(RigidBody& body, Vec3& position, const Solid& solid, float deltaTim
 struct Moved {
   RigidBody* body;
   Vec3 position;
-  // Where the body stood before the step.
-  Vec3 start;
 };
 
 // Circles that overlap move apart by half the overlap each and stop closing in on each other.
@@ -89,43 +84,6 @@ void SeparateBodies(std::vector<Moved>& moved) {
   }
 }
 
-// Notes a change of the colliders' bounds since the last step, which voids what the bodies
-// keep of their last outcomes.
-void NoteSolids(const std::vector<Solid>& solids) {
-  static std::vector<Solid> last;
-  bool same = solids.size() == last.size();
-  for (std::size_t i = 0; same && i < solids.size(); ++i) {
-    same = PhysicsStepMemo::Same(Vec3{solids[i].min.x, solids[i].min.y, 0.0f},
-                                 Vec3{last[i].min.x, last[i].min.y, 0.0f}) &&
-           PhysicsStepMemo::Same(Vec3{solids[i].max.x, solids[i].max.y, 0.0f},
-                                 Vec3{last[i].max.x, last[i].max.y, 0.0f});
-  }
-  if (same) return;
-  PhysicsStepMemo::SolidsChanged();
-  last = solids;
-}
-
-// Gravity, the move over `deltaTime` and the push out of the solids.
-Vec3 Move(RigidBody& body, Vec3 start, const std::vector<Solid>& solids, float deltaTime) {
-  Vec3 fromVelocity = body.velocity;
-  Vec3 position = start;
-  if (PhysicsStepMemo::RecallMove(body, deltaTime, position)) return position;
-  if (body.useGravity) body.velocity = body.velocity + RigidBody::kGravity * deltaTime;
-  position = start + body.velocity * deltaTime;
-  for (const Solid& solid : solids) PushOut(body, position, solid, deltaTime);
-  PhysicsStepMemo::KeepMove(body, deltaTime, start, fromVelocity, position);
-  return position;
-}
-
-// A body pushed by another must not end inside a solid.
-void Settle(RigidBody& body, Vec3& position, const std::vector<Solid>& solids) {
-  Vec3 from = position;
-  Vec3 fromVelocity = body.velocity;
-  if (PhysicsStepMemo::RecallSettle(body, position)) return;
-  for (const Solid& solid : solids) PushOut(body, position, solid, 0.0f);
-  PhysicsStepMemo::KeepSettle(body, from, fromVelocity, position);
-}
-
 }  // namespace
 
 void StepPhysics(Scene& scene, float deltaTime) {
@@ -137,20 +95,21 @@ void StepPhysics(Scene& scene, float deltaTime) {
     BoxCollider::Bounds bounds = collider->WorldBounds();
     solids.push_back({bounds.min, bounds.max});
   }
-  NoteSolids(solids);
   ComponentList<RigidBody> bodies = scene.Live<RigidBody>();
   for (RigidBody* body : bodies) {
     if (body->isKinematic) continue;
-    Vec3 start = body->object().transform().position();
-    moved.push_back({body, Move(*body, start, solids, deltaTime), start});
+    if (body->useGravity) body->velocity = body->velocity + RigidBody::kGravity * deltaTime;
+    Vec3 position = body->object().transform().position() + body->velocity * deltaTime;
+    for (const Solid& solid : solids) PushOut(*body, position, solid, deltaTime);
+    moved.push_back({body, position});
   }
   SeparateBodies(moved);
   for (Moved& m : moved) {
-    if (m.body->touchesBodies) Settle(*m.body, m.position, solids);
-    Transform& place = m.body->object().transform();
-    // A root that stays where it is keeps its local position as it is.
-    if (place.parent() == nullptr && PhysicsStepMemo::Same(m.position, m.start)) continue;
-    place.SetPosition(m.position);
+    // A body pushed by another must not end inside a solid.
+    if (m.body->touchesBodies) {
+      for (const Solid& solid : solids) PushOut(*m.body, m.position, solid, 0.0f);
+    }
+    m.body->object().transform().SetPosition(m.position);
   }
 }
 

@@ -36,27 +36,6 @@ class RigidBody : public Component {
   bool touchesBodies = false;
 
   void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
-
- private:
-  friend class PhysicsStepMemo;
-
-  // What the physics step worked out for this body last time, from what: a body at rest meets
-  // the same inputs every frame and takes its outcome from here instead of the colliders.
-  struct StepRecord {
-    bool known = false;
-    unsigned solidsVersion = 0;
-    bool useGravity = false;
-    float deltaTime = 0.0f;
-    float radius = 0.0f;
-    float groundGrip = 0.0f;
-    float bounciness = 0.0f;
-    Vec3 position;
-    Vec3 velocity;
-    Vec3 outPosition;
-    Vec3 outVelocity;
-  };
-  StepRecord moveRecord_;
-  StepRecord settleRecord_;
 };
 
 }  // namespace engine
