@@ -60,6 +60,15 @@ const std::vector<std::string_view>& TextKeys() {
       "Settings.Language",
       "Settings.Privacy",
       "Settings.Restart",
+      // The maps (content/locales/maps/): the factory rows, the next-factory heading, the rank.
+      "Factories.Factory",
+      "Factories.MegaFactory",
+      "Factories.SuperFactory",
+      "Factories.UltraMegaFactory",
+      "Factories.Unlock",
+      "Factories.Locked",
+      "UI.NextFactory",
+      "UI.WorldRank",
   };
   return keys;
 }

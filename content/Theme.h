@@ -156,9 +156,23 @@ inline constexpr engine::Color kFloorTiles
  = Rgb(255, 255, 255, 0.35f);
 inline constexpr engine::Color kPad = Rgb(255, 250, 242);
 inline constexpr engine::Color kSpacePad = Rgb(44, 48, 96);
-inline constexpr engine::Color kBelt = Rgb(84, 76, 100);
+// One belt colour per map, in map order, dark against that map's light floor, so that each
+// factory has its own line.
+inline constexpr std::array<engine::Color, kMapCount> kBeltColors{{
+    Rgb(92, 62, 52),    // 1: chocolate on biscuit
+    Rgb(56, 72, 108),   // 2: navy steel on icy blue
+    Rgb(46, 92, 76),    // 3: forest on mint
+    Rgb(114, 52, 76),   // 4: berry on strawberry milk
+    Rgb(76, 56, 114),   // 5: deep violet on lavender
+    Rgb(114, 92, 38),   // 6: amber on lemon
+    Rgb(38, 90, 102),   // 7: teal on sea salt
+    Rgb(108, 66, 36),   // 8: toffee on caramel
+    Rgb(96, 46, 102),   // 9: plum on grape
+    Rgb(38, 72, 140),   // 10: cobalt on sky
+    Rgb(114, 76, 76),   // 11: rosewood on marzipan
+    Rgb(72, 96, 52),    // 12: moss on pistachio
+}};
 inline constexpr engine::Color kBeltStripes = Rgb(255, 255, 255, 0.14f);
-inline constexpr engine::Color kRail = Rgb(150, 140, 170);
 inline constexpr engine::Color kKraft = Rgb(222, 168, 112);
 inline constexpr engine::Color kLid = Rgb(186, 124, 74);
 inline constexpr engine::Color kTape = Rgb(246, 218, 140);

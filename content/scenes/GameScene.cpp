@@ -6,6 +6,7 @@
 #include "content/scenes/FloorArea.h"
 #include "content/scenes/InterfaceArea.h"
 #include "content/scenes/LineArea.h"
+#include "content/scenes/MapsArea.h"
 #include "content/scenes/MenuArea.h"
 #include "content/scenes/SpinnerArea.h"
 #include "content/scenes/UpgradeArea.h"
@@ -17,6 +18,7 @@
 #include "game/core/Managers/GameController.h"
 #include "game/core/Managers/GameManager.h"
 #include "game/core/Managers/UpgradeManager.h"
+#include "game/template/LevelManager.h"
 
 namespace content {
 
@@ -31,14 +33,18 @@ void BuildGameScene(engine::Scene& scene) {
   managers.AddComponent<game::AmountManager>(DefaultAmountTable());
   ApplyPalette(managers.AddComponent<game::ColorPicker>());
   managers.AddComponent<game::UpgradeManager>(UpgradeEntries());
+  // The level manager registers before the interface manager's creation reads it.
+  managers.AddComponent<game::LevelManager>();
   auto& interfaceManager = managers.AddComponent<game::UIManager>();
   managers.AddComponent<game::StatManager>();
 
   BuildFloorArea(scene, controller);
   BuildSpinnerArea(scene, controller);
-  UpgradeButtons upgrades = BuildUpgradeArea(BuildInterfaceArea(scene, controller));
+  engine::SceneObject& interface = BuildInterfaceArea(scene, controller);
+  UpgradeButtons upgrades = BuildUpgradeArea(interface);
   BuildLineInterface(scene, controller);
   BuildMenuArea(scene, controller, interfaceManager, upgrades);
+  BuildMapsArea(interface, controller, interfaceManager);
 }
 
 }  // namespace content

@@ -83,9 +83,9 @@ void BuildBars(SceneObject& canvas, game::GameController& controller) {
 
 // The heading, price and progress towards the next candy or factory, with the change buttons.
 void BuildProgressPanel(SceneObject& canvas, game::GameController& controller) {
-  // Hidden until the maps bring the progress back: today it would be an empty frame.
   SceneObject& panel =
-      Hidden(MakeElement(canvas, "ProgressPanel", {kTop, {0.0f, -580.0f}, {900.0f, 170.0f}}));
+      MakeElement(canvas, "ProgressPanel", {kTop, {0.0f, -580.0f}, {900.0f, 170.0f}});
+  controller.candyProgressBar = &panel;
   MakePanel(panel, "Back", {kCentre, {0.0f, 0.0f}, {900.0f, 170.0f}});
   controller.nextCandyText = &MakeText(panel, "NextCandyText", {kTop, {-150.0f, -35.0f}, {560.0f, 56.0f}},
                                        "UI.NextCandy", 40.0f, kInk);

@@ -20,6 +20,7 @@
 #include "game/floor/CandyBase.h"
 #include "game/floor/Fabric.h"
 #include "game/floor/Knife.h"
+#include "game/floor/MapLook.h"
 #include "game/floor/SellBoxButton.h"
 #include "game/logistics/PlatinumBoxItem.h"
 #include "game/logistics/WarehouseBoxes.h"
@@ -61,6 +62,8 @@ constexpr Vec2 kBeltSize{4.9f, 1.55f};
 constexpr float kBeltCentreX = kCutX - kBeltSize.x * 0.5f + 0.1f;
 // One stripe repeat per world unit: the stripes move with the candy, one unit per second.
 constexpr float kBeltStripeRepeat = 1.0f;
+// Each map's rails are its belt colour lightened.
+constexpr float kRailLightening = 0.45f;
 
 // Candy level 2 is striped, level 3 dotted.
 constexpr std::array<PatternKind, kCandyLevels> kCandyPatterns{
@@ -199,26 +202,41 @@ void BuildPartTemplates(game::Fabric& line, const CandyLooks& looks) {
   }
 }
 
+// The belt and its rails take the current map's look on their first frame (MapLook).
 void BuildBelt(engine::Scene& scene, game::Fabric& line) {
   SceneObject& belt = scene.CreateObject("Belt");
   belt.transform().SetPosition({kBeltCentreX, kBeltY, kBeltZ});
+  std::vector<MaterialPtr> surfaces;
+  std::vector<MaterialPtr> rails;
+  for (const Color& color : theme::kBeltColors) {
+    surfaces.push_back(MakePatterned(color, PatternKind::Stripes, theme::kBeltStripes,
+                                     kBeltStripeRepeat, theme::kLit));
+    rails.push_back(MakeMaterial(Mix(color, Color::White(), kRailLightening), PatternKind::None,
+                                 theme::kSolid));
+  }
+  auto mapLook = [](SceneObject& object, engine::ShapeRenderer& shape,
+                    const std::vector<MaterialPtr>& materials) {
+    auto& look = object.AddComponent<game::MapLook>();
+    look.target = &shape;
+    look.materials = materials;
+  };
   // A growing texture offset carries the pattern towards the surface's own -x; turned half
   // round, the surface runs towards the blade with the candy.
   SceneObject& surface = belt.AddChild("Surface");
   surface.transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
-  line.bantMR = &AddShape(
-      surface, ShapeKind::RoundedBox, kBeltSize,
-      MakePatterned(theme::kBelt, PatternKind::Stripes, theme::kBeltStripes, kBeltStripeRepeat,
-                    theme::kLit),
-      0.2f);
-  MaterialPtr rail = MakeMaterial(theme::kRail, PatternKind::None, theme::kSolid);
+  line.bantMR = &AddShape(surface, ShapeKind::RoundedBox, kBeltSize, surfaces.front(), 0.2f);
+  mapLook(surface, *line.bantMR, surfaces);
   float railY = kBeltSize.y * 0.5f;
-  MakeShape(belt, "RailTop", {0.0f, railY, -0.05f}, ShapeKind::RoundedBox,
-            {kBeltSize.x + 0.1f, 0.14f}, rail, 0.07f);
-  MakeShape(belt, "RailBottom", {0.0f, -railY, -0.05f}, ShapeKind::RoundedBox,
-            {kBeltSize.x + 0.1f, 0.14f}, rail, 0.07f);
-  MakeShape(belt, "EndRoller", {kBeltSize.x * 0.5f, 0.0f, -0.06f}, ShapeKind::Capsule,
-            {0.28f, kBeltSize.y + 0.1f}, rail, 0.14f);
+  SceneObject& top = MakeShape(belt, "RailTop", {0.0f, railY, -0.05f}, ShapeKind::RoundedBox,
+                               {kBeltSize.x + 0.1f, 0.14f}, rails.front(), 0.07f);
+  SceneObject& bottom = MakeShape(belt, "RailBottom", {0.0f, -railY, -0.05f}, ShapeKind::RoundedBox,
+                                  {kBeltSize.x + 0.1f, 0.14f}, rails.front(), 0.07f);
+  SceneObject& roller =
+      MakeShape(belt, "EndRoller", {kBeltSize.x * 0.5f, 0.0f, -0.06f}, ShapeKind::Capsule,
+                {0.28f, kBeltSize.y + 0.1f}, rails.front(), 0.14f);
+  for (SceneObject* rail : {&top, &bottom, &roller}) {
+    mapLook(*rail, *rail->GetComponent<engine::ShapeRenderer>(), rails);
+  }
 }
 
 void BuildSlots(engine::Scene& scene, game::Fabric& line, const CandyLooks& looks) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/scenes/CandiesPanels.h"
+#include "content/scenes/FactoriesPanel.h"
 #include "content/scenes/MenuWidgets.h"
 #include "content/scenes/PlaceholderPanels.h"
 #include "content/scenes/SettingsPanel.h"

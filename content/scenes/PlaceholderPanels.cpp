@@ -12,10 +12,6 @@ engine::SceneObject& BuildShopPanel(engine::SceneObject& canvas) {
   return MakeMenuPanel(canvas, "ShopPanel", "Menu.Shop", theme::kLemon).root;
 }
 
-engine::SceneObject& BuildFactoriesPanel(engine::SceneObject& canvas) {
-  return MakeMenuPanel(canvas, "FactoriesPanel", "Menu.Factories", theme::kGrape).root;
-}
-
 engine::SceneObject& BuildTasksPanel(engine::SceneObject& canvas) {
   return MakeMenuPanel(canvas, "TasksPanel", "Menu.Tasks", theme::kOrange).root;
 }

@@ -8,7 +8,6 @@ namespace content {
 // menus canvas, hidden, and returns the panel's root object.
 engine::SceneObject& BuildChallengesPanel(engine::SceneObject& canvas);
 engine::SceneObject& BuildShopPanel(engine::SceneObject& canvas);
-engine::SceneObject& BuildFactoriesPanel(engine::SceneObject& canvas);
 engine::SceneObject& BuildTasksPanel(engine::SceneObject& canvas);
 
 }  // namespace content

@@ -77,7 +77,10 @@ TEST(HeadlessRun, AFirstStartSetsTheDefaultsAndASecondOneContinues) {
   EXPECT_EQ(saved->at("FirstVisit").text.front(), '-');
   EXPECT_EQ(saved->at("Currency").text, "0.64999997615814209");
   EXPECT_EQ(saved->at("WorldRank").kind, "float");
-  EXPECT_EQ(std::stod(saved->at("WorldRank").text), static_cast<double>(7.8881265e9f));
+  // The rank starts at 7,888,126,464 and falls by less than 6,500,000 about every 3 s.
+  double rank = std::stod(saved->at("WorldRank").text);
+  EXPECT_LT(rank, static_cast<double>(7.8881265e9f));
+  EXPECT_GT(rank, static_cast<double>(7.8881265e9f) - 4 * 6.5e6);
   EXPECT_EQ(saved->at("StartLevel").text, "1");
   EXPECT_EQ(saved->at("EventSendedSessionNumber").text, "1");
   EXPECT_EQ(saved->at("CandyLevel_1").text, "1");

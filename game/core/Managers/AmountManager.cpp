@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "game/core/Config/ConfigLoader.h"
 #include "game/core/Managers/SingleInstance.h"
+#include "game/core/StoredValues.h"
 
 namespace game {
 namespace {
@@ -51,6 +52,10 @@ double AmountManager::GetAmount(std::string_view name) const {
 double AmountManager::DefaultAmount(std::string_view name) {
   const AmountManager* table = instance.get();
   return table != nullptr ? table->GetAmount(name) : kMissingAmount;
+}
+
+double AmountManager::StoredOrDefaultAmount(std::string_view key) {
+  return ReadStoredAmount(key, DefaultAmount(key));
 }
 
 void AmountManager::ApplyConfig(const Config::AmountConfig& amountConfig,

@@ -35,6 +35,8 @@ class AmountManager : public engine::Component {
   double GetAmount(std::string_view name) const;
   // GetAmount of the scene's table; kMissingAmount with no table in the scene.
   static double DefaultAmount(std::string_view name);
+  // The price stored under `key`, or while it is missing the table's row of the same name.
+  static double StoredOrDefaultAmount(std::string_view key);
   // Overwrites every row named like one of the eight first-map rows from the configuration.
   void ApplyConfig(const Config::AmountConfig& amountConfig,
                    const Config::SpinBaseConfig& baseConfig);

@@ -261,36 +261,4 @@ void GameController::ReadCandyLevelsOfMaps() {
   }
 }
 
-// Maps and candy progression.
-
-void GameController::SetCandyLevel(int candyLevel_) {
-  // The upgrade hint, the candy price label and the hiding of the finished progress panel come
-  // with the candy progression.
-  candyLevel = candyLevel_;
-}
-
-void GameController::SetCombineUpgradeAmount() {
-  // The price of the next combined-upgrade step is set here with the candy progression.
-}
-
-void GameController::AddMapIncomes() {
-  // The other maps' income is credited here once maps open; until then only the timer resets.
-  addIncomeTimer = 2.0f;
-}
-
-void GameController::UpdateProgressPanel() {
-  // The next-candy or next-factory panel is brought up to date here with the candy progression.
-}
-
-double GameController::FindMaxIncomeMap() const {
-  // Maps 11 and 12 are left out on purpose.
-  constexpr int kLastCountedMap = 10;
-  double best = 0.0;
-  for (int map = 1; map <= kLastCountedMap; ++map) {
-    double income = ReadStoredAmount(StrWithMapID("IncomeValue", map), 0.0);
-    if (income > best) best = income;
-  }
-  return best;
-}
-
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/Config/Config.h"
+#include "game/core/Managers/CombineUpgradePlan.h"
 
 namespace game {
 
@@ -48,6 +50,7 @@ class GameController : public engine::Component {
   engine::Ref<engine::SceneObject> factoryArrow;
   engine::Ref<engine::SceneObject> speedUpAnim;
   engine::Ref<engine::SceneObject> autoSellButton;
+  engine::Ref<engine::SceneObject> candyProgressBar;
   engine::Ref<engine::Text> candyNeedText;
   engine::Ref<engine::Slider> candyNeedSlider;
   engine::Ref<engine::Image> powerBar;
@@ -125,13 +128,29 @@ class GameController : public engine::Component {
   // The analytics trio sent with most events: "Map", "ElapsedTime", "CohortName".
   engine::AnalyticsProperties PropertyTrio() const;
 
-  // Maps and candy progression.
-  void SetCandyLevel(int candyLevel_);
-  void SetCombineUpgradeAmount();
-  void AddMapIncomes();
-  void UpdateProgressPanel();
+  // Maps. Each operation re-checks at the click (range, balance, no reload pending) and ends in a
+  // reload of the game scene.
+  void OpenNewMap();
+  void ChangeMap(int id);
+  void IncMap();
+  void DesMap();
+  void ChangeCandy();
+  // The current map's stored income per second.
+  double GetMapIncome() const;
   // The best stored income per second among maps 1 to 10.
   double FindMaxIncomeMap() const;
+  // Credits the other opened maps' income once and floats its sum.
+  void AddMapIncomes();
+  void ResetIncomeText(engine::Vec3 rest);
+  // The stored price of opening `map`, or its default amount.
+  static double MapUnlockPrice(int map);
+
+  // Candy progression and the combined upgrade.
+  void SetCandyLevel(int candyLevel_);
+  void SetCombineUpgradeAmount();
+  // The combined upgrade button's click: runs the next step when the balance covers it.
+  void CombineUpgradeClick();
+  void UpdateProgressPanel();
 
   // Box sale: the entry (a platinum box opens its popup instead), the direct sale, and the
   // routine that unlocks the button after it.
@@ -165,6 +184,16 @@ class GameController : public engine::Component {
   void OnDestroy() override;
 
  private:
+  // What the progress panel aims at. Its price is read from the store, and the texts written,
+  // only when the goal changes, so that the frame neither reads the store's texts nor allocates.
+  struct ProgressGoal {
+    bool nextFactory = false;
+    int candyLevel = 0;
+    int maxMapID = 0;
+    int language = 0;  // the localization's selection version
+    bool operator==(const ProgressGoal&) const = default;
+  };
+
   // Creation steps.
   void SetDisplay();
   void ReadMaps();
@@ -205,6 +234,23 @@ class GameController : public engine::Component {
   bool HasFullRow() const;
   std::string SpinnerKey(int level) const;
 
+  // Map steps.
+  static double Balance();
+  static bool MapLoadPending();
+  static void ReloadGameScene();
+  void SeedNewMap(int map, double a);
+  void StepMap(int by);
+  void FloatIncomeText(double sum);
+
+  // Progress panel steps.
+  void SetProgressGoal(const ProgressGoal& goal);
+  void ShowNextFactory(double balance);
+  void ShowNextCandy(double balance);
+  void SetProgressSlider(double balance);
+  std::string NextCandyUnlockKey() const;
+  CombineUpgradePlan::Slots CandySlots() const;
+  static void RunCombineCall(Fabric& line, const CombineUpgradePlan::Call& call);
+
   // Frame steps.
   void UpdateFillTruckButton();
   void CopyWindBoostToLine();
@@ -222,6 +268,10 @@ class GameController : public engine::Component {
   engine::Ref<SpinnerPlace> mergeKept_;
   engine::Ref<SpinnerPlace> mergeMoved_;
   int mergeLevel_ = 0;
+  // Where the floating income label rests between two credits.
+  std::optional<engine::Vec3> incomeTextRest_;
+  std::optional<ProgressGoal> progressGoal_;
+  double progressPrice_ = 0.0;
 };
 
 }  // namespace game

@@ -80,11 +80,6 @@ void GameController::AdvanceTimers() {
   if (addIncomeTimer < 0.0f) AddMapIncomes();
 }
 
-void GameController::StepWorldRank() {
-  // The world rank falls here once the world-rank counter exists; until then it waits 3 s.
-  richestTimer = 3.0f;
-}
-
 bool GameController::IsPointerOverInterface() const {
   const engine::EventSystem& events = engine::GetEventSystem();
   if (events.IsPointerOverUI()) return true;

@@ -165,6 +165,8 @@ TEST(BoxTypeDraw, DrawsTheRecycledBoxFromTheTimerAndTheRandomSource) {
     MakeFront(*world, c.sold, 1.0);
     line.specialBoxTimer = c.timer;
     world->random->ints = {c.draws.begin(), c.draws.end()};
+    // The world rank draws from the same source; keep it out of the way.
+    world->controller().richestTimer = 1e9f;
     line.SellBox();
     world->Wait(1.2);
     game::Box& recycled = world->box(2);
