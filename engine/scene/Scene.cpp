@@ -55,18 +55,20 @@ void Scene::Build(const std::function<void()>& build) {
   std::vector<std::weak_ptr<SceneObject>> built;
   built.swap(builtDuringBuild_);
   builtDuringBuild_.swap(buildSpare_);
-  for (const auto& weak : built) {
-    if (auto object = weak.lock()) object->madeInBuild_ = true;
-  }
   // Each subtree that the build added is activated from its top.
+  madeHere_.clear();
+  for (const auto& weak : built) {
+    if (auto object = weak.lock()) madeHere_.push_back(object.get());
+  }
+  std::sort(madeHere_.begin(), madeHere_.end());
+  std::erase_if(built, [this](const std::weak_ptr<SceneObject>& weak) {
+    auto object = weak.lock();
+    return !object || std::binary_search(madeHere_.begin(), madeHere_.end(), object->parent());
+  });
+  madeHere_.clear();
   for (const auto& weak : built) {
     auto object = weak.lock();
-    if (!object) continue;
-    bool top = object->parent() == nullptr || !object->parent()->madeInBuild_;
-    if (top && object->ActiveInHierarchy()) Activate(*object);
-  }
-  for (const auto& weak : built) {
-    if (auto object = weak.lock()) object->madeInBuild_ = false;
+    if (object && object->ActiveInHierarchy()) Activate(*object);
   }
   built.clear();
   if (built.capacity() > buildSpare_.capacity()) buildSpare_.swap(built);

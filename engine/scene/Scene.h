@@ -136,8 +136,10 @@ class Scene {
   long long serial_;
   std::vector<std::shared_ptr<SceneObject>> roots_;
   std::vector<std::weak_ptr<SceneObject>> builtDuringBuild_;
-  // Storage for the next build's list, and for the destroys being applied.
+  // Storage for the next build's list, the objects an ending build made, and the destroys
+  // being applied.
   std::vector<std::weak_ptr<SceneObject>> buildSpare_;
+  std::vector<const SceneObject*> madeHere_;
   std::vector<PendingDestroy> pendingDestroys_;
   std::vector<PendingDestroy> applying_;
   ReusedCopies<std::shared_ptr<Component>> componentCopies_;

@@ -114,8 +114,6 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   bool activeInHierarchy_ = true;
   bool destroyRequested_ = false;
   bool beingDestroyed_ = false;
-  // Made by the build that is ending (the scene marks them while it activates that build).
-  bool madeInBuild_ = false;
   SceneObject* parent_ = nullptr;
   Transform transform_;
   std::vector<std::shared_ptr<Component>> components_;
