@@ -119,14 +119,24 @@ void Scene::EnableIfLive(Component& component) {
   if (component.live_ || !component.enabled_ || !component.created_) return;
   if (!component.object_->ActiveInHierarchy()) return;
   component.live_ = true;
-  ++liveVersion_;
+  NoteLiveChanged(component);
   component.OnEnable();
+}
+
+void Scene::NoteLiveChanged(const Component& component) {
+  ++liveVersion_;
+  for (const SceneObject* at = component.object_; at != nullptr; at = at->parent()) {
+    if (at->transform().placesInterface()) {
+      ++interfaceVersion_;
+      return;
+    }
+  }
 }
 
 void Scene::DisableIfLive(Component& component) {
   if (!component.live_) return;
   component.live_ = false;
-  ++liveVersion_;
+  NoteLiveChanged(component);
   component.OnDisable();
 }
 

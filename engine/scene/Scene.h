@@ -94,7 +94,14 @@ class Scene {
   CachedList& Cached(const void* key) const;
   // Moves on whenever the live components or their order change.
   long long liveVersion() const { return liveVersion_; }
-  void NoteOrderChanged() { ++liveVersion_; }
+  void NoteOrderChanged() {
+    ++liveVersion_;
+    ++interfaceVersion_;
+  }
+  // Moves on whenever a live component inside the interface (on or under an object with an
+  // interface transform) comes or goes, or the order changes: world objects coming and going
+  // leave it alone.
+  long long interfaceVersion() const { return interfaceVersion_; }
   // Moves on whenever an interface element moves or changes its size.
   long long layoutVersion() const { return layoutVersion_; }
   void NoteLayoutChanged() { ++layoutVersion_; }
@@ -130,6 +137,8 @@ class Scene {
   // The first-frame call if it is still due; whether the component still takes frame calls.
   static bool RunFirstFrame(Component& component);
   void DisableIfLive(Component& component);
+  // A live component came or went.
+  void NoteLiveChanged(const Component& component);
   bool CallsHeld() const { return !started_ || buildDepth_ > 0; }
 
   std::string name_;
@@ -147,6 +156,7 @@ class Scene {
   bool started_ = false;
   int buildDepth_ = 0;
   long long liveVersion_ = 0;
+  long long interfaceVersion_ = 0;
   long long layoutVersion_ = 0;
   mutable std::vector<std::pair<const void*, std::unique_ptr<CachedList>>> cached_;
   // The components of the running frame pass (kept for its storage).

@@ -44,6 +44,9 @@ class Transform {
   // The world scale, ignoring any skew that rotated parents would add.
   Vec3 lossyScale() const;
 
+  // An interface element's transform (it holds a canvas or an interface rectangle).
+  bool placesInterface() const { return interface_; }
+
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
 
