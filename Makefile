@@ -27,7 +27,8 @@ test: deps
 bench: build
 	$(RELEASE)/bench/candy-bench $(ARGS)
 
-# make pictures  writes docs/pictures/*.png from scripted runs (a fresh start, a played minute).
+# make pictures  writes docs/pictures/*.png from scripted runs (a fresh start, a played minute,
+#                the tasks panel and the timed offers).
 pictures: build
 	scripts/make-pictures $(RELEASE)/app/candy-factory
 

@@ -104,6 +104,7 @@ bool GameApp::StartEngine() {
   services.store = std::make_unique<engine::Store>(std::move(saveFile), *services.log);
   if (options_.seed) services.random = std::make_unique<engine::RandomSource>(*options_.seed);
   services.device = std::make_unique<engine::Device>(engine::Device::FromEnvironment(Getenv));
+  if (options_.screenshotDir) services.device->SetScreenshotFolder(*options_.screenshotDir);
   services.localization = std::make_unique<engine::Localization>(content::LoadLocales());
   services.culture = std::make_unique<engine::Culture>(
       engine::Culture::FromLocaleName(engine::Culture::LocaleNameFromEnvironment(Getenv)));
@@ -126,9 +127,17 @@ int GameApp::RunHeadless() {
   for (long long frame = 0; frame != frames && !quitRequested; ++frame) {
     if (script_) script_->Feed(*engine_, engine_->time().time + kHeadlessFrame, true);
     engine_->Step(kHeadlessFrame);
+    RefuseScreenCaptures();
     if (script_ && !options_.seconds && script_->Finished()) break;
   }
   return kExitOk;
+}
+
+void GameApp::RefuseScreenCaptures() {
+  for (const auto& file : engine_->services().device->TakeScreenCaptureRequests()) {
+    engine_->services().log->Error("Screenshot not written: a headless run has no screen (" +
+                                   file.string() + ")");
+  }
 }
 
 int GameApp::RunWindow(WindowRunner& window) {

@@ -29,6 +29,8 @@ class GameApp {
   // False when the save cannot be opened for writing: the game does not start then.
   bool StartEngine();
   int RunHeadless();
+  // Headless there is no screen: a capture the game asks for is reported as not written.
+  void RefuseScreenCaptures();
   int RunWindow(WindowRunner& window);
   // False when the last save failed.
   bool SaveAndClose();

@@ -82,6 +82,14 @@ void ReadTarget(const std::string& word, InputAction& action) {
   action.target = std::move(name);
 }
 
+// A word as written, without its quotes ("\"\"" is the empty text).
+std::string Unquoted(const std::string& word) {
+  if (word.size() >= 2 && word.starts_with('"') && word.ends_with('"')) {
+    return word.substr(1, word.size() - 2);
+  }
+  return word;
+}
+
 double ReadNumber(const std::string& word, const char* what) {
   std::optional<double> value = ToNumber(word);
   if (!value) throw Expected{std::string(what) + ", not \"" + word + "\""};
@@ -138,6 +146,7 @@ const std::map<std::string, ActionForm>& Forms() {
       {"skip-ad", {InputActionKind::SkipAd, 0, "skip-ad"}},
       {"wait-for", {InputActionKind::WaitFor, 2, "wait-for NAME SECONDS"}},
       {"wait-gone", {InputActionKind::WaitGone, 2, "wait-gone NAME SECONDS"}},
+      {"debug-send", {InputActionKind::DebugSend, 3, "debug-send PAGE ROW TEXT"}},
   };
   return kForms;
 }
@@ -167,6 +176,11 @@ void ReadArguments(const std::vector<std::string>& a, InputAction& action) {
       break;
     case InputActionKind::SkipAd:
       break;
+    case InputActionKind::DebugSend:
+      action.target = Unquoted(a[0]);
+      action.row = Unquoted(a[1]);
+      action.text = Unquoted(a[2]);
+      break;
   }
 }
 
@@ -181,7 +195,7 @@ std::optional<InputAction> ParseLine(std::string_view line, int number) {
   if (form == Forms().end()) {
     throw Expected{
         "an action (click, tap, drag, hold, key, right-click, skip-ad, wait-for, "
-        "wait-gone), not \"" +
+        "wait-gone, debug-send), not \"" +
         words[1] + "\""};
   }
   action.kind = form->second.kind;

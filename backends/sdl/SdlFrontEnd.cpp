@@ -125,12 +125,27 @@ void SdlFrontEnd::Finish() {
 
 void SdlFrontEnd::Present(engine::Engine& engine) {
   Paint(engine);
+  WriteRequestedCaptures(engine);
   Finish();
+}
+
+void SdlFrontEnd::WriteRequestedCaptures(engine::Engine& engine) {
+  engine::Log& log = *engine.services().log;
+  for (const std::filesystem::path& file :
+       engine.services().device->TakeScreenCaptureRequests()) {
+    std::string error;
+    if (ScreenCapture::SavePng(window_->renderer(), file, error)) {
+      log.Info("Screenshot written to " + file.string());
+    } else {
+      log.Error("Screenshot not written: " + error);
+    }
+  }
 }
 
 bool SdlFrontEnd::PresentAndCapture(engine::Engine& engine, const std::filesystem::path& file,
                                     std::string& error) {
   Paint(engine);
+  WriteRequestedCaptures(engine);
   bool saved = ScreenCapture::SavePng(window_->renderer(), file, error);
   Finish();
   return saved;

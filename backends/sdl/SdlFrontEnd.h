@@ -54,6 +54,8 @@ class SdlFrontEnd {
   bool TakeForAds(const SDL_Event& event, engine::Engine& engine);
   void Paint(engine::Engine& engine);
   void Finish();
+  // Writes the screen captures the game asked for this frame and logs how each went.
+  void WriteRequestedCaptures(engine::Engine& engine);
 
   std::unique_ptr<SdlWindow> window_;
   std::unique_ptr<DrawListRasterizer> rasterizer_;

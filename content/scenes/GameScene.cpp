@@ -8,7 +8,9 @@
 #include "content/scenes/LineArea.h"
 #include "content/scenes/MapsArea.h"
 #include "content/scenes/MenuArea.h"
+#include "content/scenes/RewardsArea.h"
 #include "content/scenes/SpinnerArea.h"
+#include "content/scenes/TemplateArea.h"
 #include "content/scenes/UpgradeArea.h"
 #include "game/UI/StatManager.h"
 #include "game/UI/UIManager.h"
@@ -18,6 +20,7 @@
 #include "game/core/Managers/GameController.h"
 #include "game/core/Managers/GameManager.h"
 #include "game/core/Managers/UpgradeManager.h"
+#include "game/devtools/DemoScr.h"
 #include "game/template/LevelManager.h"
 
 namespace content {
@@ -33,7 +36,8 @@ void BuildGameScene(engine::Scene& scene) {
   managers.AddComponent<game::AmountManager>(DefaultAmountTable());
   ApplyPalette(managers.AddComponent<game::ColorPicker>());
   managers.AddComponent<game::UpgradeManager>(UpgradeEntries());
-  // The level manager registers before the interface manager's creation reads it.
+  // The level manager registers before the interface manager's creation reads it to fill the
+  // level header.
   managers.AddComponent<game::LevelManager>();
   auto& interfaceManager = managers.AddComponent<game::UIManager>();
   managers.AddComponent<game::StatManager>();
@@ -45,6 +49,10 @@ void BuildGameScene(engine::Scene& scene) {
   BuildLineInterface(scene, controller);
   BuildMenuArea(scene, controller, interfaceManager, upgrades);
   BuildMapsArea(interface, controller, interfaceManager);
+  BuildTemplateArea(scene, interface, interfaceManager);
+  // The developer screenshot key (the secondary mouse button).
+  scene.CreateObject("DemoScr").AddComponent<game::DemoScr>();
+  BuildRewardsArea(scene, controller);
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "content/scenes/InterfaceArea.h"
 
+#include "content/scenes/OffersArea.h"
 #include "content/scenes/Widgets.h"
 #include "engine/ui/BounceOnChange.h"
 #include "engine/ui/Pulse.h"
@@ -33,23 +34,24 @@ void BuildTopBar(SceneObject& canvas, game::GameController& controller) {
 }
 
 // A bar's icon on its left and its label above its track.
-void BuildBarCaption(SceneObject& canvas, const char* name, Place bar, Icon icon,
-                     const char* key) {
+void BuildBarCaption(SceneObject& canvas, const char* name, Place bar, Icon icon, const char* key) {
   const float side = 84.0f;
   MakeIcon(canvas, std::string(name) + "Icon",
-           {bar.anchor, {bar.position.x - bar.size.x * 0.5f - side * 0.4f, bar.position.y},
+           {bar.anchor,
+            {bar.position.x - bar.size.x * 0.5f - side * 0.4f, bar.position.y},
             {side, side}},
            icon);
-  engine::Text& label = MakeText(
-      canvas, std::string(name) + "Label",
-      {bar.anchor, {bar.position.x, bar.position.y + bar.size.y * 0.5f + 24.0f}, {bar.size.x, 40.0f}},
-      key, kSmallText, kInk);
+  engine::Text& label = MakeText(canvas, std::string(name) + "Label",
+                                 {bar.anchor,
+                                  {bar.position.x, bar.position.y + bar.size.y * 0.5f + 24.0f},
+                                  {bar.size.x, 40.0f}},
+                                 key, kSmallText, kInk);
   label.SetBold(true);
 }
 
 // How fast the line cuts, and how full the tap meter is.
 void BuildBars(SceneObject& canvas, game::GameController& controller) {
-  Place bar{kTop, {40.0f, -345.0f}, {700.0f, 46.0f}};
+  Place bar{kTop, {-150.0f, -345.0f}, {560.0f, 46.0f}};
   engine::Image& track = MakeImage(canvas, "PowerBarTrack", bar, kTrack);
   track.SetSprite("capsule");
   track.SetShading(kInset);
@@ -65,15 +67,15 @@ void BuildBars(SceneObject& canvas, game::GameController& controller) {
   controller.powerBar = &power;
   controller.powerBarBlack = &shadow;
   BuildBarCaption(canvas, "PowerBar", bar, Icon::Bolt, "UI.Power");
-  Place meter{kTop, {40.0f, -445.0f}, {560.0f, 30.0f}};
+  Place meter{kTop, {-190.0f, -445.0f}, {480.0f, 30.0f}};
   controller.slider = &MakeSlider(canvas, "TapMeter", meter, kTrack, kPink);
   BuildBarCaption(canvas, "TapMeter", meter, Icon::Tap, "UI.TapMeter");
   // The hint lies across the belt, clear of the boxes and of the income above the belt.
   engine::Image& banner =
       MakeImage(canvas, "SpeedUpHint", {kTop, {0.0f, -760.0f}, {860.0f, 120.0f}}, kBanner);
   banner.SetSprite("capsule");
-  banner.SetShading({0.5f, 7.0f, {1.0f, 1.0f, 1.0f, 0.9f}, {0.0f, -10.0f}, 8.0f,
-                     {0.1f, 0.0f, 0.15f, 0.35f}});
+  banner.SetShading(
+      {0.5f, 7.0f, {1.0f, 1.0f, 1.0f, 0.9f}, {0.0f, -10.0f}, 8.0f, {0.1f, 0.0f, 0.15f, 0.35f}});
   MakeText(banner.object(), "Text", {kCentre, {}, {800.0f, 100.0f}}, "UI.SpeedUpHint", 50.0f,
            kInkOnDark)
       .SetBold(true);
@@ -82,27 +84,28 @@ void BuildBars(SceneObject& canvas, game::GameController& controller) {
 }
 
 // The heading, price and progress towards the next candy or factory, with the change buttons.
+// It stands in the top-right corner beside the bars, clear of the line, the blade and the lid;
+// a change button, once affordable, covers the slider it replaces.
 void BuildProgressPanel(SceneObject& canvas, game::GameController& controller) {
-  SceneObject& panel =
-      MakeElement(canvas, "ProgressPanel", {kTop, {0.0f, -580.0f}, {900.0f, 170.0f}});
+  const Place place{kTop, {330.0f, -395.0f}, {380.0f, 210.0f}};
+  SceneObject& panel = MakeElement(canvas, "ProgressPanel", place);
   controller.candyProgressBar = &panel;
-  MakePanel(panel, "Back", {kCentre, {0.0f, 0.0f}, {900.0f, 170.0f}});
-  controller.nextCandyText = &MakeText(panel, "NextCandyText", {kTop, {-150.0f, -35.0f}, {560.0f, 56.0f}},
-                                       "UI.NextCandy", 40.0f, kInk);
-  controller.candyNeedText = &MakeLabel(
-      panel, "CandyNeedText", {kTop, {-150.0f, -90.0f}, {560.0f, 56.0f}}, "", 44.0f, kInk);
+  MakePanel(panel, "Back", {kCentre, {0.0f, 0.0f}, place.size});
+  controller.nextCandyText = &MakeText(
+      panel, "NextCandyText", {kTop, {0.0f, -34.0f}, {350.0f, 48.0f}}, "UI.NextCandy", 34.0f, kInk);
+  controller.candyNeedText =
+      &MakeLabel(panel, "CandyNeedText", {kTop, {0.0f, -88.0f}, {350.0f, 56.0f}}, "", 44.0f, kInk);
   controller.candyNeedSlider = &MakeSlider(
-      panel, "CandyNeedSlider", {kBottom, {-150.0f, 28.0f}, {560.0f, 26.0f}}, kTrack, kMint);
-  engine::Button& changeCandy = MakeButton(
-      panel, "ChangeCandyButton", {kCentre, {300.0f, 0.0f}, {240.0f, 120.0f}}, kMint, "Buttons.Unlock");
+      panel, "CandyNeedSlider", {kBottom, {0.0f, 34.0f}, {320.0f, 26.0f}}, kTrack, kMint);
+  const Place button{kBottom, {0.0f, 52.0f}, {320.0f, 84.0f}};
+  engine::Button& changeCandy =
+      MakeButton(panel, "ChangeCandyButton", button, kMint, "Buttons.Unlock");
   controller.changeCandyButton = &Hidden(changeCandy.object());
-  engine::Button& changeMap = MakeButton(
-      panel, "ChangeMapButton", {kCentre, {300.0f, 0.0f}, {240.0f, 120.0f}}, kLemon, "Buttons.Open");
+  engine::Button& changeMap = MakeButton(panel, "ChangeMapButton", button, kLemon, "Buttons.Open");
   controller.changeMapButton = &Hidden(changeMap.object());
-  controller.candyArrow =
-      &MakeHintArrow(panel, "CandyArrow", {kCentre, {300.0f, 110.0f}, {90.0f, 90.0f}});
-  controller.factoryArrow =
-      &MakeHintArrow(panel, "FactoryArrow", {kCentre, {300.0f, 110.0f}, {90.0f, 90.0f}});
+  const Place arrow{kCentre, {-240.0f, -40.0f}, {80.0f, 80.0f}};
+  controller.candyArrow = &MakeHintArrow(panel, "CandyArrow", arrow);
+  controller.factoryArrow = &MakeHintArrow(panel, "FactoryArrow", arrow);
 }
 
 // Arrows that point new players at the buttons of the floor, above the menu.
@@ -123,15 +126,11 @@ void BuildOfferObjects(SceneObject& canvas, game::GameController& controller) {
   auto hiddenLabel = [&](const char* name, Place place, const char* key) {
     return &Hidden(MakeText(canvas, name, place, key, 40.0f, kInk).object());
   };
-  auto hiddenBadge = [&](const char* name, Place place, const char* symbol, Color color) {
-    return &Hidden(*MakeBadge(canvas, name, place, symbol, color).object().parent());
-  };
-  controller.autoSellButton = hiddenButton(
-      "AutoSellButton", {kTopRight, {-150.0f, -560.0f}, {240.0f, 110.0f}}, kLemon, "Buttons.AutoSell");
+  // The status labels sit under what they speak of: the tap meter and the progress panel.
   controller.autoSellActiveText = hiddenLabel(
-      "AutoSellActiveText", {kTopRight, {-150.0f, -560.0f}, {240.0f, 60.0f}}, "UI.AutoSellOn");
+      "AutoSellActiveText", {kTop, {420.0f, -530.0f}, {240.0f, 44.0f}}, "UI.AutoSellOn");
   controller.autoTapActiveObj =
-      hiddenLabel("AutoTapActive", {kTopLeft, {150.0f, -560.0f}, {240.0f, 60.0f}}, "UI.AutoTapOn");
+      hiddenLabel("AutoTapActive", {kTop, {-190.0f, -492.0f}, {320.0f, 44.0f}}, "UI.AutoTapOn");
   // Between the upgrade row and the front row of slots, left of the sell button.
   controller.fullMergeObj = hiddenButton(
       "FullMerge", {kBottom, {-250.0f, 640.0f}, {420.0f, 110.0f}}, kGrape, "Buttons.MergeAll");
@@ -141,14 +140,8 @@ void BuildOfferObjects(SceneObject& canvas, game::GameController& controller) {
         if (game::GameController* owner = merger.get()) owner->FullMerge();
       },
       merger);
-  controller.keepItObj =
-      hiddenButton("KeepIt", {kCentre, {0.0f, -200.0f}, {460.0f, 130.0f}}, kMint, "Buttons.KeepIt");
   controller.fillTruckButton = hiddenButton(
       "FillTruckButton", {kBottom, {300.0f, 560.0f}, {320.0f, 120.0f}}, kSky, "Buttons.LoadTruck");
-  controller.newTaskObj =
-      hiddenBadge("NewTask", {kTopLeft, {80.0f, -250.0f}, {60.0f, 60.0f}}, "!", kWarn);
-  controller.taskCompletedObj =
-      hiddenBadge("TaskCompleted", {kTopLeft, {80.0f, -250.0f}, {60.0f, 60.0f}}, "\u2713", kMint);
   engine::Image& black =
       MakeImage(canvas, "BlackCandies", {kCentre, {0.0f, 0.0f}, kCanvasSize}, kDim);
   controller.blackCandies = &Hidden(black.object());
@@ -163,6 +156,7 @@ engine::SceneObject& BuildInterfaceArea(engine::Scene& scene, game::GameControll
   BuildProgressPanel(canvas, controller);
   BuildFloorHints(canvas, controller);
   BuildOfferObjects(canvas, controller);
+  BuildOffersArea(canvas, controller);
   return canvas;
 }
 

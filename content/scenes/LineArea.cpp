@@ -15,7 +15,6 @@
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "engine/scene/Template.h"
-#include "game/UI/Achivement.h"
 #include "game/floor/Box.h"
 #include "game/floor/CandyBase.h"
 #include "game/floor/Fabric.h"
@@ -444,10 +443,7 @@ void BuildLabelsAndPopups(game::Fabric& line) {
     MakeWorldLabel(popup, "Amount", {}, "$0", 0.55f, theme::kMoney);
     MakeWorldCoin(popup, "Coin", {-1.0f, 0.0f, 0.0f}, 0.5f);
   });
-  // The challenge popup's panel arrives with the challenges; until then it is only its
-  // component, so it neither shows nor catches the pointer.
-  line.achievementPrefab = engine::Template(
-      "Achievement", [](SceneObject& popup) { popup.AddComponent<game::Achivement>(); });
+  // The challenge popup is set by the rewards area.
   // Map 5's starry backdrop behind the line (map 2's with the space switch).
   SceneObject& plane5 =
       Hidden(MakeShape(self, "Plane5", {-3.85f, 2.15f, 4.5f}, ShapeKind::Box, {8.0f, 3.7f},

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "content/scenes/CandiesPanels.h"
+#include "content/scenes/ChallengesPanel.h"
 #include "content/scenes/FactoriesPanel.h"
 #include "content/scenes/MenuWidgets.h"
-#include "content/scenes/PlaceholderPanels.h"
+#include "content/scenes/ShopPanel.h"
 #include "content/scenes/SettingsPanel.h"
+#include "content/scenes/TasksPanel.h"
 #include "engine/Engine.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/RectTransform.h"
@@ -102,6 +104,7 @@ void BuildBottomMenu(SceneObject& canvas, game::GameController& controller, UIMa
   // The manager shows the shop button on its first frame.
   buttons[3]->SetActive(false);
   manager.shopButton = buttons[3];
+  BuildTaskBadges(*buttons[4], controller);
 
   engine::Button& combine = MakeButton(menu, "CombineUpgradeButton",
                                        {kCentre,

@@ -5,6 +5,7 @@
 
 #include "content/Theme.h"
 #include "content/scenes/Widgets.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 
@@ -30,6 +31,14 @@ inline constexpr float kTitleBand = theme::kTitleHeight + 3.0f * theme::kGap;
 
 // Calls `click` when the button is clicked, while the button lives.
 void OnClick(engine::Button& button, std::function<void()> click);
+// Calls `action` on `owner` when the button is clicked, while both live.
+template <class Owner>
+void OnClick(engine::Button& button, Owner& owner, void (Owner::*action)()) {
+  engine::Ref<Owner> target(&owner);
+  OnClick(button, [target, action] {
+    if (Owner* live = target.get()) (live->*action)();
+  });
+}
 
 // A menu panel, hidden: the screen between the bottom menu and the balance dimmed (taking the
 // pointer, so nothing under an open panel takes a click) under a titled panel of the given

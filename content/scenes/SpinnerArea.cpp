@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/SkinLooks.h"
 #include "content/scenes/Widgets.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/math/Color.h"
@@ -71,20 +72,6 @@ constexpr std::array<LevelLook, game::Spinner::kMaxLevel> kLevelLooks{{
 // The character sits on the drum, in front of it.
 constexpr Vec3 kHeadPlace{0.0f, 0.42f, -0.35f};
 constexpr float kHeadSize = 0.42f;
-constexpr float kEyeSize = 0.075f;
-constexpr float kEyeSpacing = 0.09f;
-// Skin 0 takes a colour per level; the other skins keep their own look.
-constexpr std::array<PatternKind, theme::kSkinColors.size()> kSkinPatterns{{
-    PatternKind::None,
-    PatternKind::Dots,
-    PatternKind::Stripes,
-    PatternKind::Dots,
-    PatternKind::Checker,
-    PatternKind::Stripes,
-    PatternKind::None,
-    PatternKind::Checker,
-    PatternKind::Dots,
-}};
 
 // The level label stands on a white badge on the spinner's foot, nearer the camera than any
 // spinner, so a grown spinner in the row in front never hides the level behind it.
@@ -121,6 +108,8 @@ struct SpinnerLooks {
   MaterialPtr spaceSlat;
   std::vector<MaterialPtr> characterMats;
   std::vector<MaterialPtr> skins;
+  // Per skin, one material per headwear part.
+  std::vector<std::vector<MaterialPtr>> skinParts;
   MaterialPtr eye;
   MaterialPtr badge;
 };
@@ -142,8 +131,12 @@ std::shared_ptr<const SpinnerLooks> MakeLooks() {
   for (const Color& color : theme::kCharacterColors) {
     looks->characterMats.push_back(MakeMaterial(color, PatternKind::None, theme::kSolid));
   }
-  for (std::size_t i = 0; i < theme::kSkinColors.size(); ++i) {
-    looks->skins.push_back(MakeMaterial(theme::kSkinColors[i], kSkinPatterns[i], theme::kSolid));
+  for (const CharacterSkinLook& skin : CharacterSkinLooks()) {
+    looks->skins.push_back(MakeMaterial(skin.head, skin.pattern, theme::kSolid));
+    std::vector<MaterialPtr>& parts = looks->skinParts.emplace_back();
+    for (const SkinPart& part : skin.parts) {
+      parts.push_back(MakeMaterial(part.color, PatternKind::None, theme::kSolid));
+    }
   }
   looks->eye = MakeMaterial(theme::kEye);
   looks->badge = MakeMaterial(theme::kBadge, PatternKind::None, theme::kSoftSolid);
@@ -187,8 +180,17 @@ void BuildSkin(SceneObject& character, std::size_t id, const SpinnerLooks& looks
   // The head comes first: it is the renderer that takes the level's material.
   MakeShape(skin, "Head", kHeadPlace, ShapeKind::Circle, {kHeadSize, kHeadSize}, looks.skins[id]);
   for (float side : {-1.0f, 1.0f}) {
-    Vec3 eye = kHeadPlace + Vec3{side * kEyeSpacing, 0.04f, -0.05f};
-    MakeShape(skin, "Eye", eye, ShapeKind::Circle, {kEyeSize, kEyeSize}, looks.eye);
+    Vec3 eye = kHeadPlace + Vec3{side * kEyeOffset.x * kHeadSize, kEyeOffset.y * kHeadSize, -0.05f};
+    MakeShape(skin, "Eye", eye, ShapeKind::Circle, {kEyeSize * kHeadSize, kEyeSize * kHeadSize},
+              looks.eye);
+  }
+  // The headwear stands in front of the head, each part a little nearer than the one before.
+  const auto& parts = CharacterSkinLooks()[id].parts;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const SkinPart& part = parts[i];
+    Vec3 place = kHeadPlace + Vec3{part.offset.x * kHeadSize, part.offset.y * kHeadSize,
+                                   -0.06f - 0.01f * static_cast<float>(i)};
+    MakeShape(skin, "Headwear", place, part.shape, part.size * kHeadSize, looks.skinParts[id][i]);
   }
   skin.SetActive(false);
 }
@@ -228,7 +230,9 @@ engine::Template SpinnerTemplate(std::shared_ptr<const SpinnerLooks> looks) {
     }
     SceneObject& character = root.AddChild("Character");
     spinner.character = &character;
-    for (std::size_t id = 0; id < theme::kSkinColors.size(); ++id) BuildSkin(character, id, *looks);
+    for (std::size_t id = 0; id < CharacterSkinLooks().size(); ++id) {
+      BuildSkin(character, id, *looks);
+    }
     spinner.mats = looks->characterMats;
     BuildLevelLabel(root, spinner, *looks);
     spinner.speedIcon = SpeedIconTemplate();

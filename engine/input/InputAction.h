@@ -17,6 +17,7 @@ enum class InputActionKind {
   SkipAd,      // the player closes what covers the screen
   WaitFor,     // wait until a shown object is there, at most `seconds`
   WaitGone,    // wait until it is no longer shown, at most `seconds`
+  DebugSend,   // types `text` into the input row `row` of the debug page `target` and sends it
 };
 
 // One played action. Points are canvas points of the reference resolution, origin bottom left.
@@ -32,6 +33,9 @@ struct InputAction {
   Vec2 to;
   double seconds = 0.0;
   Key key = Key::Unknown;
+  // A debug page's input row (its label) and the text typed into it.
+  std::string row;
+  std::string text;
   // Where the action was written, for the reports.
   int line = 0;
 };

@@ -88,6 +88,9 @@ bool InputInjector::TryRun(Engine& engine, const InputAction& action, double fra
     case InputActionKind::SkipAd:
       RunSkipAd(engine, action);
       return true;
+    case InputActionKind::DebugSend:
+      RunDebugSend(engine, action);
+      return true;
     default:
       RunPress(engine, action, frameTime);
       return true;
@@ -144,6 +147,24 @@ void InputInjector::RunKey(Engine& engine, const InputAction& action) {
 
 void InputInjector::RunSkipAd(Engine& engine, const InputAction& action) {
   if (!engine.services().ads->CloseCovering()) Fail(action, "no advertisement is showing");
+}
+
+void InputInjector::RunDebugSend(Engine& engine, const InputAction& action) {
+  DebugScreen& screen = *engine.services().debugScreen;
+  for (const DebugScreen::Page& page : screen.pages()) {
+    if (page.page->GetTitle() != action.target) continue;
+    const auto& rows = page.screen->rows();
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+      const auto* input = std::get_if<DebugPageScreen::InputRow>(&rows[row]);
+      if (input == nullptr || input->label != action.row) continue;
+      page.screen->SetInputText(row, action.text);
+      page.screen->Submit(row);
+      return;
+    }
+    Fail(action, "the debug page \"" + action.target + "\" has no input row \"" + action.row + "\"");
+    return;
+  }
+  Fail(action, "no debug page is titled \"" + action.target + "\"");
 }
 
 std::optional<Vec2> InputInjector::ScreenPointOf(const InputAction& action,

@@ -56,6 +56,7 @@ class InputInjector {
   void RunPress(Engine& engine, const InputAction& action, double frameTime);
   void RunKey(Engine& engine, const InputAction& action);
   void RunSkipAd(Engine& engine, const InputAction& action);
+  void RunDebugSend(Engine& engine, const InputAction& action);
   std::optional<Vec2> ScreenPointOf(const InputAction& action, const Scene& scene) const;
   void StartGesture(Engine& engine, int button, Vec2 from, Vec2 to, double startAt, double seconds);
   void Fail(const InputAction& action, const std::string& problem);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/BandedSprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -165,6 +166,10 @@ void CanvasDrawer::AppendGraphic(const Graphic& graphic, const Placement& placem
   if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
     // A see-through image still catches the pointer but paints nothing.
     if (image->drawColor().a <= 0.0f) return;
+    if (const BandedSprite* banded = BandedSprite::Find(image->sprite())) {
+      AppendBands(*image, *banded, placement, list);
+      return;
+    }
     command = ImageShape(*image, placement);
   } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
     command = TextBlock(*text, placement);
@@ -179,6 +184,27 @@ void CanvasDrawer::AppendGraphic(const Graphic& graphic, const Placement& placem
     list.commands.push_back(std::move(copy));
   }
   list.commands.push_back(std::move(command));
+}
+
+void CanvasDrawer::AppendBands(const Image& image, const BandedSprite& sprite,
+                               const Placement& placement, DrawList& list) {
+  if (sprite.bands.empty()) return;
+  Rect rect = placement.screenRect;
+  Vec2 size{std::abs(rect.width()), std::abs(rect.height())};
+  bool sideBySide = sprite.direction == BandedSprite::Direction::Vertical;
+  float count = static_cast<float>(sprite.bands.size());
+  Vec2 band = sideBySide ? Vec2{size.x / count, size.y} : Vec2{size.x, size.y / count};
+  Vec2 topLeft{rect.center().x - size.x / 2.0f, rect.center().y + size.y / 2.0f};
+  for (std::size_t i = 0; i < sprite.bands.size(); ++i) {
+    float at = static_cast<float>(i) + 0.5f;
+    ShapeCommand shape;
+    shape.shape = ShapeKind::Box;
+    shape.center = sideBySide ? Vec2{topLeft.x + band.x * at, rect.center().y}
+                              : Vec2{rect.center().x, topLeft.y - band.y * at};
+    shape.size = band;
+    shape.color = Times(sprite.bands[i], image.drawColor());
+    list.commands.push_back(DrawCommand{shape});
+  }
 }
 
 ShapeCommand CanvasDrawer::ImageShape(const Image& image, const Placement& placement) {

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+struct BandedSprite;
+
 class Graphic;
 class Image;
 class Scene;
@@ -33,6 +35,8 @@ class CanvasDrawer {
                   DrawList& list) const;
   void AppendGraphic(const Graphic& graphic, const Placement& placement, DrawList& list) const;
   static ShapeCommand ImageShape(const Image& image, const Placement& placement);
+  static void AppendBands(const Image& image, const BandedSprite& sprite,
+                          const Placement& placement, DrawList& list);
   static TextCommand TextBlock(const Text& text, const Placement& placement);
 
   Vec2 screenSize_;

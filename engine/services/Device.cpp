@@ -57,4 +57,12 @@ void Device::SetResolution(int width, int height, bool fullScreen, int refreshRa
   refreshRate_ = refreshRate;
 }
 
+void Device::RequestScreenCapture(std::filesystem::path file) {
+  captureRequests_.push_back(std::move(file));
+}
+
+std::vector<std::filesystem::path> Device::TakeScreenCaptureRequests() {
+  return std::exchange(captureRequests_, {});
+}
+
 }  // namespace engine

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -56,6 +59,15 @@ class Device {
   int vSyncCount() const { return vSyncCount_; }
   void SetVSyncCount(int count) { vSyncCount_ = count; }
 
+  // Screen capture to a PNG file. A request is taken by the front end once it has drawn the
+  // frame; it writes the file and reports in the log whether it did (a front end without a
+  // screen reports that it cannot).
+  void RequestScreenCapture(std::filesystem::path file);
+  std::vector<std::filesystem::path> TakeScreenCaptureRequests();
+  // The folder for developer screenshots; none unless the application was given one.
+  const std::optional<std::filesystem::path>& screenshotFolder() const { return screenshotFolder_; }
+  void SetScreenshotFolder(std::filesystem::path folder) { screenshotFolder_ = std::move(folder); }
+
  private:
   Platform platform_ = Platform::Desktop;
   SystemLanguage language_ = SystemLanguage::Unknown;
@@ -65,6 +77,8 @@ class Device {
   int refreshRate_ = 60;
   int targetFrameRate_ = -1;
   int vSyncCount_ = 1;
+  std::vector<std::filesystem::path> captureRequests_;
+  std::optional<std::filesystem::path> screenshotFolder_;
 };
 
 }  // namespace engine

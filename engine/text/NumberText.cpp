@@ -242,6 +242,44 @@ std::optional<double> ParseInvariantDouble(std::string_view text) {
   return parts->negative ? -magnitude : magnitude;
 }
 
+std::optional<double> ParseCultureDouble(std::string_view text, const Culture& culture) {
+  const std::string& decimal = culture.decimalSeparator();
+  const std::string& group = culture.groupSeparator();
+  // Trimmed first: a culture may group with a blank.
+  while (!text.empty() && IsNumberWhite(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsNumberWhite(text.back())) text.remove_suffix(1);
+  std::string invariant;
+  for (std::size_t at = 0; at < text.size();) {
+    if (!decimal.empty() && text.substr(at).starts_with(decimal)) {
+      invariant += '.';
+      at += decimal.size();
+    } else if (!group.empty() && text.substr(at).starts_with(group)) {
+      invariant += ',';
+      at += group.size();
+    } else if (text[at] == '.' || text[at] == ',') {
+      return std::nullopt;  // the invariant separator where the culture has another
+    } else {
+      invariant += text[at++];
+    }
+  }
+  return ParseInvariantDouble(invariant);
+}
+
+std::optional<int> ParseInt32(std::string_view text) {
+  std::size_t begin = 0;
+  std::size_t end = text.size();
+  while (begin < end && IsNumberWhite(text[begin])) ++begin;
+  while (end > begin && IsNumberWhite(text[end - 1])) --end;
+  std::string_view number = text.substr(begin, end - begin);
+  // from_chars takes a minus but no plus.
+  if (number.starts_with('+')) number.remove_prefix(1);
+  if (number.empty() || number.starts_with('+')) return std::nullopt;
+  int value = 0;
+  const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (result.ec != std::errc() || result.ptr != number.data() + number.size()) return std::nullopt;
+  return value;
+}
+
 std::string FormatFixed(double value, int decimals, const Culture& culture) {
   if (auto text = NonFiniteText(value)) {
     return *text;

@@ -25,6 +25,15 @@ std::string FormatG17(double value);
 // large for a double (never written by FormatG17); a magnitude too small reads as zero.
 std::optional<double> ParseInvariantDouble(std::string_view text);
 
+// A number as a player types it in a culture: as the invariant reader, with the culture's group
+// and decimal separators in place of "," and "."; the invariant ones are refused where they are
+// not the culture's. Not-a-number and infinities are refused.
+std::optional<double> ParseCultureDouble(std::string_view text, const Culture& culture);
+
+// A 32-bit integer as a player types it: surrounding white space, a leading sign and digits
+// only. Nullopt for anything else and for a number outside the int range.
+std::optional<int> ParseInt32(std::string_view text);
+
 // "F1"/"F2" (and any other digit count, clamped to 0..100): fixed-point with `decimals`
 // fraction digits, the culture's decimal separator, no group separators, "-" for negatives.
 std::string FormatFixed(double value, int decimals, const Culture& culture);

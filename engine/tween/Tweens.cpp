@@ -1,6 +1,8 @@
 #include "engine/tween/Tweens.h"
 
 #include "engine/Engine.h"
+#include "engine/tween/AnchorMoveTween.h"
+#include "engine/tween/ColorTween.h"
 #include "engine/tween/MoveAxisTween.h"
 #include "engine/tween/MoveTween.h"
 #include "engine/tween/RotateTween.h"
@@ -37,6 +39,14 @@ Tween& Scale(SceneObject& target, Vec3 to, float duration) {
 
 Tween& ShakePosition(SceneObject& target, float duration, const ShakeSettings& settings) {
   return GetTweens().Start<ShakePositionTween>(Ref<SceneObject>(target), duration, settings);
+}
+
+Tween& AnchorMove(SceneObject& target, Vec2 to, float duration) {
+  return GetTweens().Start<AnchorMoveTween>(Ref<SceneObject>(target), to, duration);
+}
+
+Tween& FadeColor(Graphic& graphic, Color to, float duration) {
+  return GetTweens().Start<ColorTween>(graphic, to, duration);
 }
 
 }  // namespace engine

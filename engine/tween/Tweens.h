@@ -5,6 +5,7 @@
 #include "engine/tween/ShakePositionTween.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenSpace.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
@@ -19,5 +20,8 @@ Tween& LocalMoveAxis(SceneObject& target, Axis axis, float to, float duration);
 Tween& Rotate(SceneObject& target, Vec3 eulerAngles, float duration);
 Tween& Scale(SceneObject& target, Vec3 to, float duration);
 Tween& ShakePosition(SceneObject& target, float duration, const ShakeSettings& settings);
+// An interface element's anchored position (its RectTransform's).
+Tween& AnchorMove(SceneObject& target, Vec2 to, float duration);
+Tween& FadeColor(Graphic& graphic, Color to, float duration);
 
 }  // namespace engine

@@ -1,21 +1,50 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/UI/SinglePayout.h"
 
 namespace game {
 
-// The popup of a reached challenge for boxes sold.
-//
-// For now it only takes the challenge; its texts, its reward and the video that doubles it
-// arrive with the challenges.
+// The popup of a reached challenge: collect pays the award, a watched video three times the
+// award. It pays once: a second click, a click while its video runs, or a video result after
+// it has paid does nothing.
 class Achivement : public engine::Component {
  public:
-  int id = 0;
-  double award = 0.0;
-  int boxCount = 0;
-  bool fullAward = false;
+  engine::Ref<engine::SceneObject> bonusButton;
+  engine::Ref<engine::Text> bonusButtonText;
+  engine::Ref<engine::Text> achievementText;
+  engine::Ref<engine::Text> buttonText;
+  double _award = 0.0;
+  bool inited = false;
+  std::string noAd;
+  std::string video;
+  engine::Ref<engine::Image> adImg;
+  int _boxCount = 0;
+  bool _fullAward = false;
+  int _id = 0;
 
-  void Init(int id_, double award_, bool isBonusActive, int boxCount_, bool fullAward_);
+  void Init(int id, double award, bool isBonusActive, int boxCount, bool fullAward);
+  // The collect button.
+  void Click();
+  // The video button.
+  void ClickBonus();
+  void AchivementRewardedVideoCompleteCallback(bool success);
+
+ protected:
+  void OnFrame() override;
+
+ private:
+  void SendCompleted(bool bonusClaimed);
+  void Close();
+
+  bool bonusActive_ = false;
+  SinglePayout payout_;
 };
 
 }  // namespace game

@@ -31,15 +31,14 @@ engine::Ref<UIManager> UIManager::instance;
 
 void UIManager::OnCreate() {
   CreateInstance();
+  // A second copy is on its way out and leaves the header to the first.
+  if (instance.get() != this) return;
+  ConnectCurrencyEffect();
   InitGamePanel();
 }
 
 void UIManager::CreateInstance() {
   RegisterSingleInstance(instance, *this);
-}
-
-void UIManager::InitGamePanel() {
-  // The level header of the level template is filled here once the template exists.
 }
 
 float UIManager::BottomMenuScale(int screenWidth, int screenHeight) {

@@ -70,16 +70,18 @@ std::vector<std::string> PropertyNames(const Json& event) {
   return names;
 }
 
-// A game whose save, after its first start, holds a balance that covers the purchases.
+// A game whose save, after its first start, holds a balance that covers the purchases and the
+// first day's reward taken.
 class SeededGame {
  public:
   SeededGame() {
     EXPECT_EQ(game.Play("", {"--seconds", "1"}), 0) << game.output();
     sqlite3* db = nullptr;
     EXPECT_EQ(sqlite3_open((game.data() / "save.sqlite").string().c_str(), &db), SQLITE_OK);
+    // The first day's reward is taken, so that its panel does not stand over the floor.
     std::string update =
         std::string("INSERT OR REPLACE INTO entries VALUES('Currency', 'string', '") + kBalance +
-        "')";
+        "'); INSERT OR REPLACE INTO entries VALUES('DailyRewardAdded', 'int', 1)";
     EXPECT_EQ(sqlite3_exec(db, update.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
   }

@@ -60,6 +60,18 @@ TEST(ScriptFile, ReadsEveryActionWithItsTimeAndLine) {
   EXPECT_EQ(actions[10].occurrence, 3);
 }
 
+TEST(ScriptFile, ADebugSendNamesThePageTheRowAndTheText) {
+  auto actions = ParseOk(
+      "1.0 debug-send \"Game Progress\" \"Update the coins amount\" 2.5\n"
+      "2.0 debug-send Page Row \"\"\n");
+  ASSERT_EQ(actions.size(), 2u);
+  EXPECT_EQ(actions[0].kind, InputActionKind::DebugSend);
+  EXPECT_EQ(actions[0].target, "Game Progress");
+  EXPECT_EQ(actions[0].row, "Update the coins amount");
+  EXPECT_EQ(actions[0].text, "2.5");
+  EXPECT_EQ(actions[1].text, "");
+}
+
 TEST(ScriptFile, ABadLineNamesTheFileTheLineAndWhatWasExpected) {
   struct Case {
     const char* line;
@@ -80,6 +92,7 @@ TEST(ScriptFile, ABadLineNamesTheFileTheLineAndWhatWasExpected) {
       {"1.0 key a", "line 2: expected a key"},
       {"1.0 wait-for OfflinePopup", "line 2: expected \"wait-for NAME SECONDS\""},
       {"nan click AddSpinnerButton", "line 2: expected a time"},
+      {"1.0 debug-send Page Row", "line 2: expected \"debug-send PAGE ROW TEXT\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

@@ -59,6 +59,13 @@ engine::AnalyticsProperties GameController::PropertyTrio() const {
           {"CohortName", currentCohort}};
 }
 
+engine::AnalyticsProperties GameController::PropertyTrio(
+    const engine::AnalyticsProperties& afterMap) const {
+  engine::AnalyticsProperties properties = PropertyTrio();
+  properties.insert(properties.begin() + 1, afterMap.begin(), afterMap.end());
+  return properties;
+}
+
 // Registration and the staged reveal.
 
 void GameController::CreateInstance() {

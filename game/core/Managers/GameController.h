@@ -127,6 +127,8 @@ class GameController : public engine::Component {
 
   // The analytics trio sent with most events: "Map", "ElapsedTime", "CohortName".
   engine::AnalyticsProperties PropertyTrio() const;
+  // The trio with an event's own properties between "Map" and "ElapsedTime".
+  engine::AnalyticsProperties PropertyTrio(const engine::AnalyticsProperties& afterMap) const;
 
   // Maps. Each operation re-checks at the click (range, balance, no reload pending) and ends in a
   // reload of the game scene.
@@ -172,10 +174,32 @@ class GameController : public engine::Component {
   void SaveSpinners();
   void IsFullCheck();
 
-  // The chosen skins (GameControllerSkins.cpp). The blade: `bladeSkinID` = "BladeSkinID", shown
-  // by the line. The character skin is applied to the spinners once the skins arrive.
+  // Skins. A choice is stored with a Prefs operation and shown by the matching apply.
+  static constexpr int kCharSkinCount = 9;
+  static constexpr int kBladeSkinCount = 3;
+  void SetNextSpinnerCharSkinToUnlock();
+  void SetNextSpinnerCharSkinToBuyable();
   void SetSpinnerCharSkin();
   void SetBladeSkin();
+  static void SetSpinnnerCharSkinPrefs(int id);
+  static void SetBladeSkinPrefs(int id);
+  // The stored state keys, "CharSkinState_<id>" and "BladeSkinState_<id>".
+  static std::string CharSkinStateKey(int id);
+  static std::string BladeSkinStateKey(int id);
+  // The chosen skins as the scene shows them: an id outside its range shows skin 0.
+  int ShownSpinCharSkinID() const;
+  int ShownBladeSkinID() const;
+
+  // Timed offers (GameControllerOffers.cpp). Auto-tap: limitless at every start; a claimed
+  // offer stores "AutoTapFinishDate" and ends auto-tap two minutes later.
+  void SetAutoTap(bool limitless);
+  engine::Routine AutoTapFinish(double second);
+  // Auto-sale: the first start's offer shows after `first` seconds, its video option `second`
+  // seconds later; a purchase turns auto-sale on for the map.
+  engine::Routine AutoSellOpen(float first, float second);
+  void BuyAutoSell();
+  // The one-time new-task hint, ten seconds into the start.
+  engine::Routine NewTaskShow();
 
  protected:
   void OnCreate() override;
@@ -212,15 +236,11 @@ class GameController : public engine::Component {
   void RebuildCapacity();
   void RestoreSpinners();
   void RestoreLineValues();
-
-  // Start steps of features still to come (GameControllerPendingSteps.cpp): each does nothing
-  // yet and says what its feature will do there.
-  engine::Routine AutoSellOpen(float basicDelay, float freeDelay);
-  void ContinueAutoSell();
+  // With the shop switched on: the skin states, once per installation.
   void SeedSkinStates();
-  void SetAutoTap(bool atStart);
-  void SetNextSpinnerCharSkinToUnlock();
-  engine::Routine NewTaskShow();
+
+  // The later start's auto-sale step (GameControllerOffers.cpp).
+  void ContinueAutoSell();
 
   // Spinner economy steps.
   SpinnerPlace* FirstFreePlace() const;
@@ -232,6 +252,7 @@ class GameController : public engine::Component {
   void SpawnMergeParticle(engine::Vec3 at);
   void PlayMergeHaptic();
   bool HasFullRow() const;
+  bool HoldsKeepItCopy() const;
   std::string SpinnerKey(int level) const;
 
   // Map steps.
@@ -272,6 +293,8 @@ class GameController : public engine::Component {
   std::optional<engine::Vec3> incomeTextRest_;
   std::optional<ProgressGoal> progressGoal_;
   double progressPrice_ = 0.0;
+  // The end routine of the latest auto-tap claim; a new claim replaces it.
+  engine::RoutineHandle autoTapFinish_;
 };
 
 }  // namespace game

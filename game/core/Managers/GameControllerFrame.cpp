@@ -123,10 +123,6 @@ void GameController::PlayTapHaptic() {
   }
 }
 
-void GameController::KeepAutoTapBoost() {
-  // Auto-tap keeps the boost on here once the auto-tap offer exists.
-}
-
 void GameController::DecayTapMeter() {
   float dt = engine::GetTime().deltaTime;
   Show(autoTapActiveObj, false);

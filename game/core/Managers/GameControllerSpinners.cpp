@@ -271,12 +271,27 @@ bool GameController::HasFullRow() const {
 bool GameController::AvailableForKeepIt(int lvl) const {
   if (!baseConfig.keepItEnabled) return false;
   if (lvl < adConfig.keepItMinLevel || lvl > adConfig.keepItMaxLevel) return false;
+  // One offer object serves every copy: while it is shown, or a copy waits for it, a second
+  // copy would be left in its slot without an offer.
+  if (const engine::SceneObject* offer = keepItObj.get(); offer != nullptr && offer->activeSelf()) {
+    return false;
+  }
+  if (HoldsKeepItCopy()) return false;
   // A missing date counts as long ago.
   if (std::optional<engine::DateTime> last = ReadStoredDate("KeepItDate")) {
     const double since = (engine::GetClock().Now() - *last).TotalSeconds();
     if (since < static_cast<double>(adConfig.keepItDelay)) return false;
   }
   return engine::GetAds().IsRewardedVideoAvailable();
+}
+
+bool GameController::HoldsKeepItCopy() const {
+  for (const auto& slot : spinnerPlaces) {
+    const SpinnerPlace* place = slot.get();
+    const Spinner* unit = place != nullptr && place->_filled ? place->GetSpinner() : nullptr;
+    if (unit != nullptr && !unit->mergable) return true;
+  }
+  return false;
 }
 
 void GameController::BuyCapacity() {

@@ -7,6 +7,7 @@
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/template/ScorePanel.h"
 
 namespace game {
 
@@ -22,11 +23,17 @@ class GameManager : public engine::Component {
 
   static engine::Ref<GameManager> instance;
 
+  // The level of this scene (GameManagerLevelFlow.cpp): the balance at its start, and whether
+  // it has ended.
+  static constexpr double kWinBonus = 126.0;
+  double startCurrency = 0.0;
+  bool finished = false;
+
   // Countdown to the next play-time step.
   float elapsedTimeTimer = kElapsedTimeStepSeconds;
 
-  // Seam until the interface manager exists: it sets this to play its currency effect at a
-  // world position. No grant of the game asks for the effect.
+  // The coin-fly effect at a world position: the interface manager connects it as the scene
+  // creates it (a test may connect its own). No grant of the game asks for the effect.
   std::function<void(engine::Vec3)> currencyCollectedEffect;
 
   // The accumulated play seconds, reported with every event.
@@ -39,6 +46,15 @@ class GameManager : public engine::Component {
   void RefreshScene();
   // The common way to grant currency.
   void CurrencyCollected(double amount, bool showEffect, engine::Vec3 position);
+
+  void StartGame();
+  // Ends the level once per scene: the fail panel, or the win panel of the given kind with the
+  // gain since the start (plus 126).
+  void EndGame(bool isWin, ScorePanel panel);
+  // The win total for a balance: balance + 126 - start, truncated, within the int range.
+  static int WinTotal(double balance, double startCurrency);
+  int GetLevelID() const;
+  void ReadyAndStart();
 
  protected:
   void OnCreate() override;

@@ -8,6 +8,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/DebugScreen.h"
 #include "engine/services/SimulatedAdvertising.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -238,6 +239,46 @@ TEST_F(InputInjectorWorldTest, AWorldObjectIsPressedAtItsScreenPosition) {
   EXPECT_TRUE(input.GetMouseButtonDown(0));
   EXPECT_EQ(input.pointerPosition(), (Vec2{expected.x, expected.y}));
   EXPECT_TRUE(reports.empty());
+}
+
+// A page with one input row that journals what it is sent.
+class EchoPage : public engine::DebugPage {
+ public:
+  explicit EchoPage(std::vector<std::string>& sent) : sent_(sent) {}
+  std::string GetTitle() const override { return "Echo"; }
+  int GetOrderIndex() const override { return 0; }
+  void SetupScreen(engine::DebugPageScreen& screen) override {
+    screen.AddValueLabel("A label", [] { return std::string(); }, false);
+    screen.AddInputRow("Say", "text", [this](const std::string& text) { sent_.push_back(text); },
+                       [] { return std::string(); });
+  }
+
+ private:
+  std::vector<std::string>& sent_;
+};
+
+TEST_F(InputInjectorTest, ADebugSendTypesIntoAPageRowAndSendsIt) {
+  std::vector<std::string> sent;
+  test.engine().services().debugScreen = std::make_unique<engine::DebugScreen>(
+      std::vector<engine::DebugScreen::PageFactory>{
+          [&sent] { return std::make_unique<EchoPage>(sent); }});
+  auto send = [](std::string page, std::string row, std::string text, int line) {
+    InputAction action;
+    action.kind = InputActionKind::DebugSend;
+    action.time = 0.1;
+    action.target = std::move(page);
+    action.row = std::move(row);
+    action.text = std::move(text);
+    action.line = line;
+    return action;
+  };
+  Play({send("Echo", "Say", "hello", 1), send("Echo", "A label", "x", 2),
+        send("Nothing", "Say", "x", 3)},
+       0.5);
+  EXPECT_EQ(sent, (std::vector<std::string>{"hello"}));
+  EXPECT_EQ(reports, (std::vector<std::string>{
+                         "2: the debug page \"Echo\" has no input row \"A label\"",
+                         "3: no debug page is titled \"Nothing\""}));
 }
 
 }  // namespace

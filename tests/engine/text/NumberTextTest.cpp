@@ -244,3 +244,47 @@ TEST(FormatN0, GroupsTheRoundedIntegerByThousands) {
 
 }  // namespace
 }  // namespace engine
+
+namespace {
+
+TEST(ParseCultureDouble, ReadsTheCulturesSeparatorsAndRefusesTheOthers) {
+  struct Case {
+    const char* text;
+    std::optional<double> value;
+  };
+  const engine::Culture german(",", ".");
+  const engine::Culture french(",", " ");
+  const std::vector<Case> germanCases = {
+      {"2,5", 2.5},        {" -1.000,25 ", -1000.25}, {"+3e2", 300.0},  {"2.5", 25.0},
+      {"1,2,5", std::nullopt}, {"NaN", std::nullopt},  {"1e400", std::nullopt}, {"", std::nullopt},
+  };
+  for (const Case& c : germanCases) {
+    EXPECT_EQ(engine::ParseCultureDouble(c.text, german), c.value) << c.text;
+  }
+  EXPECT_EQ(engine::ParseCultureDouble(" 1 000,5 ", french), 1000.5);
+  EXPECT_EQ(engine::ParseCultureDouble("1.5", french), std::nullopt);
+  EXPECT_EQ(engine::ParseCultureDouble("1,000.5", engine::Culture::Invariant()), 1000.5);
+}
+
+TEST(ParseInt32, ReadsASignedIntegerWithinTheIntRange) {
+  struct Case {
+    const char* text;
+    std::optional<int> value;
+  };
+  const std::vector<Case> cases = {
+      {"0", 0},
+      {" \t+7 ", 7},
+      {"-2147483648", std::numeric_limits<int>::min()},
+      {"2147483647", std::numeric_limits<int>::max()},
+      {"2147483648", std::nullopt},
+      {"1.0", std::nullopt},
+      {"1,000", std::nullopt},
+      {"++1", std::nullopt},
+      {"+", std::nullopt},
+      {"", std::nullopt},
+      {"0x10", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(engine::ParseInt32(c.text), c.value) << c.text;
+}
+
+}  // namespace

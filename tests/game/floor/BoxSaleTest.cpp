@@ -313,10 +313,10 @@ TEST(Challenges, OpenThePopupOfEachReachedTargetOncePerTablePerSale) {
     std::vector<game::Achivement*> popups = Challenges(*world);
     ASSERT_EQ(popups.size(), c.popups.size());
     for (std::size_t i = 0; i < popups.size(); ++i) {
-      EXPECT_EQ(popups[i]->id, c.popups[i].id);
-      EXPECT_EQ(popups[i]->boxCount, c.popups[i].count);
-      EXPECT_EQ(popups[i]->fullAward, c.popups[i].fullAward);
-      EXPECT_DOUBLE_EQ(popups[i]->award, c.popups[i].award);
+      EXPECT_EQ(popups[i]->_id, c.popups[i].id);
+      EXPECT_EQ(popups[i]->_boxCount, c.popups[i].count);
+      EXPECT_EQ(popups[i]->_fullAward, c.popups[i].fullAward);
+      EXPECT_DOUBLE_EQ(popups[i]->_award, c.popups[i].award);
       EXPECT_EQ(world->store().GetInt("Challenge_" + std::to_string(c.popups[i].id)), 1);
     }
     std::size_t notices = 0;

@@ -81,8 +81,9 @@ TEST(CutCycle, TheNextCutComesAfterTheBoostedPeriodAndNeverSoonerThanTheFloor) {
     SCOPED_TRACE(c.cutTimerBase);
     auto world = LineWith(c.cutTimerBase);
     game::GameController& controller = world->controller();
-    // Auto-tap leaves the line's tap flag to the test; the controller copies the wind.
-    controller.autoTapActive = true;
+    // Auto-tap keeps the line's tap boost on; without it and without taps the boost is off.
+    // The controller copies the wind.
+    controller.autoTapActive = c.tap;
     world->fabric().tapBoost = c.tap;
     controller.windBoost = c.windLevel > 0;
     controller.windBoostLevel = c.windLevel;

@@ -25,6 +25,18 @@
 namespace testing_support {
 namespace {
 
+// Switches the start's limitless auto-tap off in the first frame, after the controller's start
+// and before its first every-frame step.
+class NoAutoTap : public engine::Component {
+ protected:
+  void OnFirstFrame() override {
+    if (game::GameController* controller = game::GameController::instance.get()) {
+      controller->autoTapActive = false;
+    }
+  }
+};
+
+
 constexpr int kMaps = game::GameController::kMapCount;
 constexpr int kLevels = 3;
 constexpr int kSpaceMapEntry = 4;
@@ -257,6 +269,7 @@ void GameWorld::BuildManagers(engine::Scene& scene) {
                   : &managers.AddComponent<game::UpgradeManager>(options_.upgrades);
   managers.AddComponent<game::UIManager>();
   managers.AddComponent<game::StatManager>();
+  if (!options_.autoTap) managers.AddComponent<NoAutoTap>();
 }
 
 void GameWorld::BuildCanvas(engine::Scene& scene) {

@@ -70,6 +70,10 @@ struct WorldOptions {
   std::vector<game::UpgradeDetail> upgrades;
   // The power bar, the tap meter and a button over the lower half of the screen.
   bool tapInterface = false;
+  // The limitless auto-tap that every start switches on. Off unless asked for, so that the
+  // boosts follow the taps: the hand-built scene then switches it off again in the first
+  // frame, before any every-frame step.
+  bool autoTap = false;
 };
 
 // One game world for the tests of the game and of content: an engine with fakes and either a
