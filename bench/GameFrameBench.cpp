@@ -5,16 +5,23 @@
 
 #include <chrono>
 #include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "bench/AllocationCounter.h"
 #include "bench/GameWorld.h"
 #include "content/Scenes.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 #include "game/floor/Fabric.h"
 
 namespace {
 
 using bench::kFrameSeconds;
+
+constexpr std::string_view kPartTag = "CandyPart";
 
 constexpr int kMinuteFrames = 3600;
 
@@ -44,32 +51,102 @@ void BM_GameSceneStepLate(benchmark::State& state) {
 }
 BENCHMARK(BM_GameSceneStepLate)->Name("GameSceneStep/LateGameSave")->Unit(benchmark::kMicrosecond);
 
-// The late game with the box's limit at `parts`, played until the box is full and its parts
-// have settled: the line then waits with that many parts lying in the box.
-std::unique_ptr<engine::Engine> GameWithFullBox(int parts) {
+// The late game with a front box that holds `parts` parts: the box's limit is raised so that
+// it is never sold, the sale under way at the start is let finish, its walls are raised, the
+// parts already cut are taken away, the line cuts until the box holds `parts` and stops, and the
+// parts get ten seconds to come to rest. Parts that the heap pushes out through a wall fall
+// without end: they are taken away as they leave. The spinners keep turning.
+constexpr int kNeverFull = 1 << 20;
+constexpr int kSettleFrames = 600;
+// The box's walls made this many times as tall, their foot where it was.
+constexpr float kWallGrowth = 8.0f;
+// How far below the box a part counts as fallen out.
+constexpr float kFallenDepth = 2.0f;
+
+void RaiseWalls(engine::SceneObject& box) {
+  for (engine::BoxCollider* collider : box.GetComponentsInChildren<engine::BoxCollider>()) {
+    if (collider->object().name().starts_with("Wall")) {
+      collider->center.y += collider->size.y * (kWallGrowth - 1.0f) * 0.5f;
+      collider->size.y *= kWallGrowth;
+    }
+  }
+}
+
+// Takes away the parts below `floorY` and counts the others.
+int KeepPartsAbove(engine::Scene& scene, float floorY) {
+  int kept = 0;
+  for (engine::SceneObject* part : scene.FindAllByTag(kPartTag)) {
+    if (part->IsDestroyRequested()) continue;
+    if (part->transform().position().y < floorY) {
+      scene.Destroy(*part);
+    } else {
+      ++kept;
+    }
+  }
+  return kept;
+}
+
+std::unique_ptr<engine::Engine> GameWithBoxHolding(int parts) {
   auto engine = bench::StartGame(bench::LateGameSave());
-  auto* line = engine->scenes().active()->FindObjectOfType<game::Fabric>();
-  line->_partLimit = parts;
-  for (int i = 0; i < 60 * 60 && !line->fullWarn && parts > 0; ++i) engine->Step(kFrameSeconds);
-  for (int i = 0; i < 300; ++i) engine->Step(kFrameSeconds);
+  engine::Scene& scene = *engine->scenes().active();
+  auto* line = scene.FindObjectOfType<game::Fabric>();
+  line->_partLimit = kNeverFull;
+  for (int i = 0; i < 60 * 60 && line->move; ++i) engine->Step(kFrameSeconds);
+  engine::SceneObject& box = *line->boxes.front().get();
+  RaiseWalls(box);
+  const float floorY = box.transform().position().y - kFallenDepth;
+  line->started = false;
+  KeepPartsAbove(scene, 1e9f);
+  engine->Step(kFrameSeconds);
+  line->started = true;
+  for (int i = 0; i < 60 * 60 && KeepPartsAbove(scene, floorY) < parts; ++i) {
+    engine->Step(kFrameSeconds);
+  }
+  line->started = false;
+  for (int i = 0; i < kSettleFrames; ++i) {
+    KeepPartsAbove(scene, floorY);
+    engine->Step(kFrameSeconds);
+  }
+  KeepPartsAbove(scene, floorY);
+  engine->Step(kFrameSeconds);
   return engine;
+}
+
+// Parts that a further frame moves (spilled out of the box and falling, or not yet at rest).
+int MovingPartCount(engine::Engine& engine) {
+  engine::Scene& scene = *engine.scenes().active();
+  std::vector<std::pair<engine::Ref<engine::SceneObject>, engine::Vec3>> before;
+  for (engine::SceneObject* part : scene.FindAllByTag(kPartTag)) {
+    before.emplace_back(*part, part->transform().position());
+  }
+  engine.Step(kFrameSeconds);
+  int moving = 0;
+  for (const auto& [part, at] : before) {
+    const engine::SceneObject* still = part.get();
+    if (still != nullptr && (still->transform().position() - at).Length() > 1e-5f) ++moving;
+  }
+  return moving;
 }
 
 int ActiveObjectCount(engine::Engine& engine) {
   return static_cast<int>(engine.scenes().active()->Objects(false).size());
 }
 
-// Frames of boxes holding 0, 100 and 200 parts; the slope is the cost of one more active
-// object. One game at a time: its managers are single-instance.
+// Frames of front boxes holding 0, 100 and 200 parts at rest; the slope is the cost of one more
+// active object. One game at a time: its managers are single-instance.
 void BM_PerObjectCost(benchmark::State& state) {
   constexpr int kCounts[] = {0, 100, 200};
   constexpr int kFrames = 6000;
   double us[3] = {0.0, 0.0, 0.0};
   int objects[3] = {0, 0, 0};
+  int held[3] = {0, 0, 0};
+  int moving[3] = {0, 0, 0};
   for (auto _ : state) {
     for (int i = 0; i < 3; ++i) {
-      auto engine = GameWithFullBox(kCounts[i]);
+      auto engine = GameWithBoxHolding(kCounts[i]);
       objects[i] = ActiveObjectCount(*engine);
+      held[i] = KeepPartsAbove(*engine->scenes().active(), -1e9f);
+      moving[i] = MovingPartCount(*engine);
       us[i] = bench::SecondsPerStep(*engine, kFrames) * 1e6;
     }
   }
@@ -78,6 +155,9 @@ void BM_PerObjectCost(benchmark::State& state) {
   state.counters["frame_us_200_parts"] = us[2];
   state.counters["active_objects_0_parts"] = objects[0];
   state.counters["active_objects_200_parts"] = objects[2];
+  state.counters["box_parts_100"] = held[1];
+  state.counters["box_parts_200"] = held[2];
+  state.counters["moving_parts_200"] = moving[2];
   state.counters["us_per_active_object"] = (us[2] - us[0]) / (objects[2] - objects[0]);
 }
 BENCHMARK(BM_PerObjectCost)

@@ -1,7 +1,6 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/Engine.h"
 
@@ -51,18 +50,28 @@ void Scene::Build(const std::function<void()>& build) {
   ++buildDepth_;
   build();
   if (--buildDepth_ > 0 || !started_) return;
+  // The list is taken out for the calls below, which may build again, and its storage is kept
+  // for a later build.
   std::vector<std::weak_ptr<SceneObject>> built;
   built.swap(builtDuringBuild_);
-  std::unordered_set<const SceneObject*> madeHere;
-  for (const auto& weak : built) {
-    if (auto object = weak.lock()) madeHere.insert(object.get());
-  }
+  builtDuringBuild_.swap(buildSpare_);
   // Each subtree that the build added is activated from its top.
+  madeHere_.clear();
+  for (const auto& weak : built) {
+    if (auto object = weak.lock()) madeHere_.push_back(object.get());
+  }
+  std::sort(madeHere_.begin(), madeHere_.end());
+  std::erase_if(built, [this](const std::weak_ptr<SceneObject>& weak) {
+    auto object = weak.lock();
+    return !object || std::binary_search(madeHere_.begin(), madeHere_.end(), object->parent());
+  });
+  madeHere_.clear();
   for (const auto& weak : built) {
     auto object = weak.lock();
-    if (!object || madeHere.contains(object->parent())) continue;
-    if (object->ActiveInHierarchy()) Activate(*object);
+    if (object && object->ActiveInHierarchy()) Activate(*object);
   }
+  built.clear();
+  if (built.capacity() > buildSpare_.capacity()) buildSpare_.swap(built);
 }
 
 void Scene::Start() {
@@ -77,8 +86,8 @@ void Scene::Start() {
 void Scene::Activate(SceneObject& object) {
   if (CallsHeld()) return;
   auto keepAlive = object.shared_from_this();
-  auto components = object.components_;
-  for (const auto& component : components) {
+  ReusedCopies<std::shared_ptr<Component>>::Lease components(componentCopies_, object.components_);
+  for (const auto& component : components.list()) {
     if (!object.ActiveInHierarchy()) return;
     if (!component->created_) {
       component->created_ = true;
@@ -86,8 +95,8 @@ void Scene::Activate(SceneObject& object) {
     }
     EnableIfLive(*component);
   }
-  auto children = object.children_;
-  for (const auto& child : children) {
+  ReusedCopies<std::shared_ptr<SceneObject>>::Lease children(childCopies_, object.children_);
+  for (const auto& child : children.list()) {
     if (child->parent_ == &object && child->ActiveInHierarchy()) Activate(*child);
   }
 }
@@ -95,13 +104,13 @@ void Scene::Activate(SceneObject& object) {
 void Scene::Deactivate(SceneObject& object) {
   if (CallsHeld()) return;
   auto keepAlive = object.shared_from_this();
-  auto components = object.components_;
-  for (const auto& component : components) {
+  ReusedCopies<std::shared_ptr<Component>>::Lease components(componentCopies_, object.components_);
+  for (const auto& component : components.list()) {
     DisableIfLive(*component);
     Engine::Current().routines().StopOwnedBy(component.get());
   }
-  auto children = object.children_;
-  for (const auto& child : children) {
+  ReusedCopies<std::shared_ptr<SceneObject>>::Lease children(childCopies_, object.children_);
+  for (const auto& child : children.list()) {
     if (child->parent_ == &object && child->activeSelf()) Deactivate(*child);
   }
 }
@@ -110,14 +119,24 @@ void Scene::EnableIfLive(Component& component) {
   if (component.live_ || !component.enabled_ || !component.created_) return;
   if (!component.object_->ActiveInHierarchy()) return;
   component.live_ = true;
-  ++liveVersion_;
+  NoteLiveChanged(component);
   component.OnEnable();
+}
+
+void Scene::NoteLiveChanged(const Component& component) {
+  ++liveVersion_;
+  for (const SceneObject* at = component.object_; at != nullptr; at = at->parent()) {
+    if (at->transform().placesInterface()) {
+      ++interfaceVersion_;
+      return;
+    }
+  }
 }
 
 void Scene::DisableIfLive(Component& component) {
   if (!component.live_) return;
   component.live_ = false;
-  ++liveVersion_;
+  NoteLiveChanged(component);
   component.OnDisable();
 }
 
@@ -251,11 +270,12 @@ void Scene::ApplyDestroys(double now) {
         pendingDestroys_.begin(), pendingDestroys_.end(),
         [now](const PendingDestroy& p) { return p.dueAt > now + kTimeSlack; });
     if (due == pendingDestroys_.end()) return;
-    std::vector<PendingDestroy> applying(due, pendingDestroys_.end());
+    applying_.assign(due, pendingDestroys_.end());
     pendingDestroys_.erase(due, pendingDestroys_.end());
-    for (const auto& pending : applying) {
+    for (const auto& pending : applying_) {
       if (auto object = pending.object.lock()) DestroyNow(*object);
     }
+    applying_.clear();
   }
 }
 
@@ -268,8 +288,8 @@ void Scene::DestroyNow(SceneObject& object) {
 
 void Scene::RunDestroyCalls(SceneObject& object) {
   object.destroyRequested_ = true;
-  auto components = object.components_;
-  for (const auto& component : components) {
+  ReusedCopies<std::shared_ptr<Component>>::Lease components(componentCopies_, object.components_);
+  for (const auto& component : components.list()) {
     DisableIfLive(*component);
     Engine::Current().routines().StopOwnedBy(component.get());
     if (component->created_) {
@@ -277,8 +297,8 @@ void Scene::RunDestroyCalls(SceneObject& object) {
       component->OnDestroy();
     }
   }
-  auto children = object.children_;
-  for (const auto& child : children) RunDestroyCalls(*child);
+  ReusedCopies<std::shared_ptr<SceneObject>>::Lease children(childCopies_, object.children_);
+  for (const auto& child : children.list()) RunDestroyCalls(*child);
 }
 
 void Scene::DestroyAll() {

@@ -8,6 +8,7 @@
 
 #include "engine/scene/ComponentList.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/ReusedCopies.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -93,7 +94,14 @@ class Scene {
   CachedList& Cached(const void* key) const;
   // Moves on whenever the live components or their order change.
   long long liveVersion() const { return liveVersion_; }
-  void NoteOrderChanged() { ++liveVersion_; }
+  void NoteOrderChanged() {
+    ++liveVersion_;
+    ++interfaceVersion_;
+  }
+  // Moves on whenever a live component inside the interface (on or under an object with an
+  // interface transform) comes or goes, or the order changes: world objects coming and going
+  // leave it alone.
+  long long interfaceVersion() const { return interfaceVersion_; }
   // Moves on whenever an interface element moves or changes its size.
   long long layoutVersion() const { return layoutVersion_; }
   void NoteLayoutChanged() { ++layoutVersion_; }
@@ -129,16 +137,26 @@ class Scene {
   // The first-frame call if it is still due; whether the component still takes frame calls.
   static bool RunFirstFrame(Component& component);
   void DisableIfLive(Component& component);
+  // A live component came or went.
+  void NoteLiveChanged(const Component& component);
   bool CallsHeld() const { return !started_ || buildDepth_ > 0; }
 
   std::string name_;
   long long serial_;
   std::vector<std::shared_ptr<SceneObject>> roots_;
   std::vector<std::weak_ptr<SceneObject>> builtDuringBuild_;
+  // Storage for the next build's list, the objects an ending build made, and the destroys
+  // being applied.
+  std::vector<std::weak_ptr<SceneObject>> buildSpare_;
+  std::vector<const SceneObject*> madeHere_;
   std::vector<PendingDestroy> pendingDestroys_;
+  std::vector<PendingDestroy> applying_;
+  ReusedCopies<std::shared_ptr<Component>> componentCopies_;
+  ReusedCopies<std::shared_ptr<SceneObject>> childCopies_;
   bool started_ = false;
   int buildDepth_ = 0;
   long long liveVersion_ = 0;
+  long long interfaceVersion_ = 0;
   long long layoutVersion_ = 0;
   mutable std::vector<std::pair<const void*, std::unique_ptr<CachedList>>> cached_;
   // The components of the running frame pass (kept for its storage).

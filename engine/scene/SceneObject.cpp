@@ -47,6 +47,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
   } else {
     scene_->AdoptRoot(self);
   }
+  transform_.MarkWorldStale();
   if (keepWorldPosition) {
     transform_.SetPosition(worldPosition);
     transform_.SetRotation(worldRotation);

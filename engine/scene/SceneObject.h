@@ -67,9 +67,12 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   // This object first, then its children depth-first.
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
-    std::vector<T*> found;
-    Collect(found, includeInactive, true);
-    return found.empty() ? nullptr : found.front();
+    if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+    if (T* own = GetComponent<T>()) return own;
+    for (const auto& child : children_) {
+      if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+    }
+    return nullptr;
   }
 
   template <class T>

@@ -21,9 +21,30 @@ Transform* Transform::parent() const {
   return parentObject != nullptr ? &parentObject->transform() : nullptr;
 }
 
+void Transform::MarkWorldStale() {
+  if (worldStale_) return;
+  worldStale_ = true;
+  for (const auto& child : owner_->children()) child->transform().MarkWorldStale();
+}
+
+void Transform::RefreshWorld() const {
+  if (!worldStale_) return;
+  if (const Transform* up = parent()) {
+    up->RefreshWorld();
+    worldPosition_ = up->TransformPoint(localPosition_);
+    worldRotation_ = up->worldRotation_ * localRotation_;
+    worldScale_ = Vec3::Scale(up->worldScale_, localScale_);
+  } else {
+    worldPosition_ = localPosition_;
+    worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
+  }
+  worldStale_ = false;
+}
+
 Vec3 Transform::position() const {
-  const Transform* up = parent();
-  return up != nullptr ? up->TransformPoint(localPosition_) : localPosition_;
+  RefreshWorld();
+  return worldPosition_;
 }
 
 void Transform::SetPosition(Vec3 position) {
@@ -32,8 +53,8 @@ void Transform::SetPosition(Vec3 position) {
 }
 
 Quaternion Transform::rotation() const {
-  const Transform* up = parent();
-  return up != nullptr ? up->rotation() * localRotation_ : localRotation_;
+  RefreshWorld();
+  return worldRotation_;
 }
 
 void Transform::SetRotation(Quaternion rotation) {
@@ -42,8 +63,8 @@ void Transform::SetRotation(Quaternion rotation) {
 }
 
 Vec3 Transform::lossyScale() const {
-  const Transform* up = parent();
-  return up != nullptr ? Vec3::Scale(up->lossyScale(), localScale_) : localScale_;
+  RefreshWorld();
+  return worldScale_;
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {

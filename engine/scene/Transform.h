@@ -8,7 +8,8 @@ namespace engine {
 class SceneObject;
 
 // Where an object stands: position, rotation and scale relative to its parent. World values
-// are derived through the parent chain.
+// are derived through the parent chain and kept until this transform or a parent's changes,
+// so a still object reads its place without walking the chain.
 class Transform {
  public:
   explicit Transform(SceneObject& owner) : owner_(&owner) {}
@@ -43,6 +44,9 @@ class Transform {
   // The world scale, ignoring any skew that rotated parents would add.
   Vec3 lossyScale() const;
 
+  // An interface element's transform (it holds a canvas or an interface rectangle).
+  bool placesInterface() const { return interface_; }
+
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
 
@@ -53,14 +57,23 @@ class Transform {
   void MarkInterface() { interface_ = true; }
   void Moved() {
     if (interface_) NoteInterfaceMove();
+    MarkWorldStale();
   }
   void NoteInterfaceMove();
+  // A stale transform's children are stale too, so the walk stops at one already stale.
+  void MarkWorldStale();
+  // Works out the kept world values again if they are stale, the parent's first.
+  void RefreshWorld() const;
 
   SceneObject* owner_;
   bool interface_ = false;
   Vec3 localPosition_;
   Quaternion localRotation_;
   Vec3 localScale_ = Vec3::One();
+  mutable bool worldStale_ = true;
+  mutable Vec3 worldPosition_;
+  mutable Quaternion worldRotation_;
+  mutable Vec3 worldScale_ = Vec3::One();
 };
 
 }  // namespace engine

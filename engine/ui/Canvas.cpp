@@ -62,7 +62,7 @@ std::vector<Graphic*> Canvas::GraphicsInDrawOrder(const Scene& scene) {
 ComponentList<Graphic> Canvas::DrawOrder(const Scene& scene) {
   static const char key = 0;
   Scene::CachedList& list = scene.Cached(&key);
-  if (list.version == scene.liveVersion()) return ComponentList<Graphic>(list.items);
+  if (list.version == scene.interfaceVersion()) return ComponentList<Graphic>(list.items);
   struct Drawn {
     Graphic* graphic;
     int sortOrder;
@@ -79,7 +79,7 @@ ComponentList<Graphic> Canvas::DrawOrder(const Scene& scene) {
                    [](const Drawn& a, const Drawn& b) { return a.sortOrder < b.sortOrder; });
   list.items.clear();
   for (const Drawn& entry : drawn) list.items.push_back(entry.graphic);
-  list.version = scene.liveVersion();
+  list.version = scene.interfaceVersion();
   return ComponentList<Graphic>(list.items);
 }
 

@@ -68,13 +68,13 @@ bool EventSystem::NothingChanged(const Scene& scene, const Input& input, Vec2 sc
   bool released = pressed_.empty() && knownTouches_.empty() && endedLastFrame_.empty() &&
                   listPress_.empty();
   return quiet && released && seen_.sceneSerial == scene.serial() &&
-         seen_.liveVersion == scene.liveVersion() &&
+         seen_.interfaceVersion == scene.interfaceVersion() &&
          seen_.layoutVersion == scene.layoutVersion() && seen_.pointer == input.pointerPosition() &&
          seen_.screenSize == screenSize;
 }
 
 void EventSystem::RememberState(const Scene& scene, const Input& input, Vec2 screenSize) {
-  seen_ = {scene.serial(), scene.liveVersion(), scene.layoutVersion(), input.pointerPosition(),
+  seen_ = {scene.serial(), scene.interfaceVersion(), scene.layoutVersion(), input.pointerPosition(),
            screenSize};
 }
 

@@ -87,7 +87,7 @@ class EventSystem {
   // What the last dispatch saw.
   struct Seen {
     long long sceneSerial = -1;
-    long long liveVersion = -1;
+    long long interfaceVersion = -1;
     long long layoutVersion = -1;
     Vec2 pointer;
     Vec2 screenSize;

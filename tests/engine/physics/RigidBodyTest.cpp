@@ -196,4 +196,46 @@ TEST(PhysicsStep, BodiesThatTouchBodiesMakeRoomForEachOtherOthersOverlap) {
   }
 }
 
+// A body lying still meets the same inputs every frame; a change to its floor or to its own
+// settings must still reach it.
+TEST(PhysicsStep, ABodyAtRestFollowsChangesToItsFloorAndItself) {
+  struct Case {
+    const char* name;
+    void (*change)(engine::BoxCollider& floor, RigidBody& body);
+    float restY;
+  };
+  const std::vector<Case> cases{
+      {"floor raised",
+       [](engine::BoxCollider& floor, RigidBody&) {
+         floor.object().transform().SetPosition({0.0f, 0.3f, 0.0f});
+       },
+       0.9f},
+      {"floor grown",
+       [](engine::BoxCollider& floor, RigidBody&) {
+         floor.size = {4.0f, 2.0f};
+       },
+       1.1f},
+      {"radius grown", [](engine::BoxCollider&, RigidBody& body) { body.radius = 0.3f; }, 0.8f},
+      {"floor hidden",
+       [](engine::BoxCollider& floor, RigidBody&) { floor.object().SetActive(false); }, -100.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PhysicsWorld world;
+    engine::BoxCollider& floor = world.AddSolid({0.0f, 0.0f, 0.0f}, {4.0f, 1.0f});
+    RigidBody& body = world.AddBody({0.0f, 1.0f, 0.0f});
+    body.radius = 0.1f;
+    world.test.Step(120);
+    ASSERT_NEAR(body.object().transform().position().y, 0.6f, 1e-4f);
+    c.change(floor, body);
+    world.test.Step(120);
+    float y = body.object().transform().position().y;
+    if (c.restY < -10.0f) {
+      EXPECT_LT(y, -10.0f);
+    } else {
+      EXPECT_NEAR(y, c.restY, 1e-3f);
+    }
+  }
+}
+
 }  // namespace

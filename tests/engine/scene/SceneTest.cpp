@@ -217,6 +217,32 @@ TEST_F(SceneLifecycle, TemplateInstancesAreCreatedAtOnceAndTheTemplateIsNeverFou
   EXPECT_NE(scene.FindByTag("Lid"), nullptr);
 }
 
+// Instances its template under its own object from its creation call: a build inside the
+// ending of another.
+class Spawner : public engine::Component {
+ public:
+  explicit Spawner(const engine::Template& inner) : inner_(&inner) {}
+
+  void OnCreate() override { inner_->Instantiate(object().scene(), &object()); }
+
+ private:
+  const engine::Template* inner_;
+};
+
+TEST_F(SceneLifecycle, AnInstanceMadeByAnotherInstancesCreationGetsItsCallsOnce) {
+  engine::Template inner(
+      "Inner", [this](SceneObject& root) { root.AddComponent<Recorder>(journal, "inner"); });
+  engine::Template outer("Outer", [this, &inner](SceneObject& root) {
+    root.AddComponent<Recorder>(journal, "outer");
+    root.AddComponent<Spawner>(inner);
+    root.AddChild("Lid").AddComponent<Recorder>(journal, "lid");
+  });
+  test.LoadScene([&](engine::Scene&) {});
+  outer.Instantiate(engine::GetScene());
+  EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"outer.create", "outer.enable", "inner.create",
+                                                     "inner.enable", "lid.create", "lid.enable"}));
+}
+
 TEST_F(SceneLifecycle, SceneLoadDestroysTheOldSceneAtTheEndOfTheFrame) {
   test.engine().scenes().Register(0, "First", [&](engine::Scene& scene) { Make(scene, "old"); });
   test.engine().scenes().Register(1, "Second", [&](engine::Scene& scene) { Make(scene, "new"); });
