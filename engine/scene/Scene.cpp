@@ -18,6 +18,22 @@ void CollectLive(const SceneObject& object, std::vector<Component*>& out) {
   for (const auto& child : object.children()) CollectLive(*child, out);
 }
 
+int Depth(const SceneObject* object) {
+  int depth = 0;
+  for (; object->parent() != nullptr; object = object->parent()) ++depth;
+  return depth;
+}
+
+// Whether `a` comes before `b` in `items`, both being there.
+template <class T, class U>
+bool ComesFirst(const std::vector<std::shared_ptr<T>>& items, const U* a, const U* b) {
+  for (const auto& item : items) {
+    if (item.get() == a) return true;
+    if (item.get() == b) return false;
+  }
+  return false;
+}
+
 void CollectObjects(SceneObject& object, bool includeInactive, std::vector<SceneObject*>& out) {
   if (!includeInactive && !object.ActiveInHierarchy()) return;
   out.push_back(&object);
@@ -84,7 +100,12 @@ void Scene::Start() {
 }
 
 void Scene::Activate(SceneObject& object) {
-  if (CallsHeld()) return;
+  if (CallsHeld()) {
+    // Components stay live through a held change; the live list is made again from the scene.
+    liveListStale_ = true;
+    ++liveVersion_;
+    return;
+  }
   auto keepAlive = object.shared_from_this();
   ReusedCopies<std::shared_ptr<Component>>::Lease components(componentCopies_, object.components_);
   for (const auto& component : components.list()) {
@@ -102,7 +123,12 @@ void Scene::Activate(SceneObject& object) {
 }
 
 void Scene::Deactivate(SceneObject& object) {
-  if (CallsHeld()) return;
+  if (CallsHeld()) {
+    // Components stay live through a held change; the live list is made again from the scene.
+    liveListStale_ = true;
+    ++liveVersion_;
+    return;
+  }
   auto keepAlive = object.shared_from_this();
   ReusedCopies<std::shared_ptr<Component>>::Lease components(componentCopies_, object.components_);
   for (const auto& component : components.list()) {
@@ -119,6 +145,7 @@ void Scene::EnableIfLive(Component& component) {
   if (component.live_ || !component.enabled_ || !component.created_) return;
   if (!component.object_->ActiveInHierarchy()) return;
   component.live_ = true;
+  JoinLiveList(component);
   NoteLiveChanged(component);
   component.OnEnable();
 }
@@ -133,9 +160,48 @@ void Scene::NoteLiveChanged(const Component& component) {
   }
 }
 
+void Scene::JoinLiveList(Component& component) {
+  if (liveListStale_) return;
+  // Most newcomers are last in scene order (a part or a popup made just now).
+  if (liveList_.empty() || PrecedesInScene(*liveList_.back(), component)) {
+    liveList_.push_back(&component);
+    return;
+  }
+  auto at = std::upper_bound(liveList_.begin(), liveList_.end(), &component,
+                             [this](const Component* a, const Component* b) {
+                               return PrecedesInScene(*a, *b);
+                             });
+  liveList_.insert(at, &component);
+}
+
+void Scene::LeaveLiveList(const Component& component) {
+  if (liveListStale_) return;
+  auto at = std::find(liveList_.rbegin(), liveList_.rend(), &component);
+  if (at != liveList_.rend()) liveList_.erase(std::next(at).base());
+}
+
+bool Scene::PrecedesInScene(const Component& a, const Component& b) const {
+  const SceneObject* x = a.object_;
+  const SceneObject* y = b.object_;
+  if (x == y) return ComesFirst(x->components_, &a, &b);
+  // An object's components come before those of everything under it.
+  int xDepth = Depth(x);
+  int yDepth = Depth(y);
+  for (; xDepth > yDepth; --xDepth) x = x->parent();
+  if (x == y) return false;
+  for (; yDepth > xDepth; --yDepth) y = y->parent();
+  if (x == y) return true;
+  while (x->parent() != y->parent()) {
+    x = x->parent();
+    y = y->parent();
+  }
+  return ComesFirst(x->parent() != nullptr ? x->parent()->children_ : roots_, x, y);
+}
+
 void Scene::DisableIfLive(Component& component) {
   if (!component.live_) return;
   component.live_ = false;
+  LeaveLiveList(component);
   NoteLiveChanged(component);
   component.OnDisable();
 }
@@ -207,13 +273,12 @@ std::vector<SceneObject*> Scene::Objects(bool includeInactive) const {
 }
 
 const std::vector<Component*>& Scene::LiveComponents() const {
-  static const char key = 0;
-  CachedList& list = Cached(&key);
-  if (list.version == liveVersion_) return list.items;
-  list.items.clear();
-  for (const auto& root : roots_) CollectLive(*root, list.items);
-  list.version = liveVersion_;
-  return list.items;
+  if (liveListStale_) {
+    liveList_.clear();
+    for (const auto& root : roots_) CollectLive(*root, liveList_);
+    liveListStale_ = false;
+  }
+  return liveList_;
 }
 
 Scene::CachedList& Scene::Cached(const void* key) const {

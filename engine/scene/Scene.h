@@ -68,8 +68,10 @@ class Scene {
   const std::vector<std::shared_ptr<SceneObject>>& roots() const { return roots_; }
 
   // The live components (active in the hierarchy and enabled) in scene order, and those of
-  // them that are a T. Kept between frames and rebuilt only after a change; valid until the
-  // next enable, disable, move in the hierarchy or destroy.
+  // them that are a T. The first list is kept as components come and go (a component joins it
+  // at its scene-order place) and is made again from the scene only after a move in the
+  // hierarchy or an order change; the lists of a T are made again from it after a change.
+  // Valid until the next enable, disable, move in the hierarchy or destroy.
   const std::vector<Component*>& LiveComponents() const;
   template <class T>
   ComponentList<T> Live() const {
@@ -95,6 +97,7 @@ class Scene {
   // Moves on whenever the live components or their order change.
   long long liveVersion() const { return liveVersion_; }
   void NoteOrderChanged() {
+    liveListStale_ = true;
     ++liveVersion_;
     ++interfaceVersion_;
   }
@@ -139,6 +142,11 @@ class Scene {
   void DisableIfLive(Component& component);
   // A live component came or went.
   void NoteLiveChanged(const Component& component);
+  // Keep the live list in step with one component coming or going.
+  void JoinLiveList(Component& component);
+  void LeaveLiveList(const Component& component);
+  // Whether `a` comes before `b` in scene order.
+  bool PrecedesInScene(const Component& a, const Component& b) const;
   bool CallsHeld() const { return !started_ || buildDepth_ > 0; }
 
   std::string name_;
@@ -159,6 +167,9 @@ class Scene {
   long long interfaceVersion_ = 0;
   long long layoutVersion_ = 0;
   mutable std::vector<std::pair<const void*, std::unique_ptr<CachedList>>> cached_;
+  // The live components in scene order; made again from the scene when stale.
+  mutable std::vector<Component*> liveList_;
+  mutable bool liveListStale_ = false;
   // The components of the running frame pass (kept for its storage).
   // The live components the frame pass calls: all but those past their first frame that have
   // no every-frame step. Made from the live list of `framePassVersion_`, again when stale.

@@ -71,6 +71,9 @@ void SceneObject::Attach(std::shared_ptr<Component> component) {
   component->object_ = this;
   component->typeNumber_ = ComponentCast::TypeNumber(typeid(*component));
   if (component->PlacesInterface()) transform_.MarkInterface();
+  // Room for a few at the first: most objects carry up to four, and a list grown one by one
+  // would allocate again at the second and the third.
+  if (components_.capacity() == 0) components_.reserve(4);
   components_.push_back(component);
   scene_->ComponentAdded(*component);
 }

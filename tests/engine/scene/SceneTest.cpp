@@ -75,6 +75,31 @@ TEST_F(SceneLifecycle, BuildThenCreateAndEnableInSceneOrderThenFramesInSceneOrde
   EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"h.disable"}));
 }
 
+TEST_F(SceneLifecycle, ComponentsThatComeLaterTakeTheirSceneOrderPlaceInTheFrames) {
+  SceneObject* a = nullptr;
+  SceneObject* hidden = nullptr;
+  test.LoadScene([&](engine::Scene& scene) {
+    a = &Make(scene, "a");
+    hidden = &Make(scene, "h", a);
+    Make(scene, "h1", hidden);
+    hidden->SetActive(false);
+    Make(scene, "b");
+  });
+  test.Step();
+  // Each comes in ahead of components already live: a shown subtree, a later child, a second
+  // component on the first object, and the first component switched off and on again.
+  hidden->SetActive(true);
+  Make(a->scene(), "a2", a);
+  a->AddComponent<Recorder>(journal, "a+");
+  a->GetComponent<Recorder>()->SetEnabled(false);
+  a->GetComponent<Recorder>()->SetEnabled(true);
+  TakeJournal();
+  test.Step();
+  EXPECT_EQ(TakeJournal(),
+            (std::vector<std::string>{"a+.first", "h.first", "h1.first", "a2.first", "a.frame",
+                                      "a+.frame", "h.frame", "h1.frame", "a2.frame", "b.frame"}));
+}
+
 TEST_F(SceneLifecycle, HidingAParentDisablesItsActiveChildrenOnly) {
   SceneObject* parent = nullptr;
   test.LoadScene([&](engine::Scene& scene) {
