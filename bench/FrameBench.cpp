@@ -12,6 +12,7 @@
 
 #include "backends/sdl/SdlFrontEnd.h"
 #include "bench/GameWorld.h"
+#include "bench/OffscreenWindow.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -27,18 +28,12 @@ constexpr int kBaselineFrames = 300;
 
 // The CPU time of this thread: the software renderer paints on it.
 double CpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+  return bench::CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
 }
 
 std::unique_ptr<backends::SdlFrontEnd> OpenFrontEnd() {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  backends::WindowOptions options;
-  options.softwareRenderer = true;
-  options.fitToDisplay = false;
   std::string error;
-  auto frontEnd = backends::SdlFrontEnd::Open(options, error);
+  auto frontEnd = bench::OpenOffscreenWindow(error);
   if (!frontEnd) std::abort();
   return frontEnd;
 }

@@ -11,6 +11,7 @@
 #include "backends/sdl/FramePacer.h"
 #include "backends/sdl/SdlFrontEnd.h"
 #include "bench/GameWorld.h"
+#include "bench/OffscreenWindow.h"
 
 namespace {
 
@@ -18,18 +19,12 @@ constexpr int kFrameRate = 60;
 constexpr double kSeconds = 5.0;
 
 double ProcessCpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+  return bench::CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 void BM_PacedWindowCpu(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  backends::WindowOptions options;
-  options.softwareRenderer = true;
-  options.fitToDisplay = false;
   std::string error;
-  auto frontEnd = backends::SdlFrontEnd::Open(options, error);
+  auto frontEnd = bench::OpenOffscreenWindow(error);
   if (!frontEnd) {
     state.SkipWithError(error.c_str());
     return;
