@@ -76,7 +76,8 @@ void FactoryUIItem::SetOwned(int mapID) {
   if (!current) return;
   // The current map is marked; the special names take the mark without a blank.
   if (engine::Text* name = factoryName.get()) {
-    name->SetText(FindSpecial(id) != nullptr ? ">" + Name() : "> " + Name());
+    name->SetText(FindSpecial(id) != nullptr ? fmt::format(">{}", Name())
+                                             : fmt::format("> {}", Name()));
   }
 }
 

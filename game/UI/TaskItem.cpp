@@ -105,7 +105,7 @@ void TaskItem::PlayReward(double amount) {
   engine::SceneObject* reward = rewardObj.get();
   if (reward == nullptr) return;
   if (engine::Text* label = reward->GetComponentInChildren<engine::Text>(true)) {
-    label->SetText("+" + CurrencyManager::CountToStr(amount));
+    label->SetText(fmt::format("+{}", CurrencyManager::CountToStr(amount)));
   }
   // The "Reward" show: the label pops in over the row, stays a moment and shrinks away.
   reward->SetActive(true);
