@@ -129,11 +129,11 @@ void Fabric::SlideParts(SellBoxSteps& steps, float duration) {
 
 void Fabric::ShowGain(double amount) {
   if (!gainMoneyAnim) return;
-  engine::SceneObject& popup = gainMoneyAnim.Instantiate(object().scene(), &object());
+  engine::SceneObject& popup = gains_.Take(gainMoneyAnim, object().scene(), &object());
   if (auto* label = popup.GetComponentInChildren<engine::TextLabel>(true)) {
     label->SetText(CurrencyManager::CountToStr(amount));
   }
-  object().scene().Destroy(popup, kGainLife);
+  gains_.GiveAfter(popup, kGainLife);
 }
 
 void Fabric::CloseLid() {
@@ -193,9 +193,8 @@ void Fabric::ShipFrontBox(const std::shared_ptr<SellBoxSteps>& steps, float dura
 void Fabric::RecycleFrontBox(const SellBoxSteps& steps) {
   partCount = 0;
   move = false;
-  engine::Scene& scene = object().scene();
   for (const auto& part : steps.parts) {
-    if (engine::SceneObject* sold = part.get()) scene.Destroy(*sold);
+    if (engine::SceneObject* sold = part.get()) parts_.Give(*sold);
   }
   if (boxes.empty()) return;
   engine::Ref<engine::SceneObject> front = boxes.front();
