@@ -33,6 +33,11 @@ class Tween {
   SceneObject* target() const { return target_.get(); }
   bool IsAlive() const { return alive_; }
   void Kill() { alive_ = false; }
+  // Lets go of the target and the completion of a tween that has ended.
+  void Release() {
+    target_.Reset();
+    onComplete_ = nullptr;
+  }
   // Advances the tween; returns false once it has ended.
   bool Advance(float deltaTime);
 

@@ -152,6 +152,30 @@ TEST(Tweens, ATweenOfADestroyedObjectEndsWithoutCompleting) {
   EXPECT_EQ(engine::GetTweens().runningCount(), 0u);
 }
 
+TEST(TweenReuse, AnEndedTweenStartsAgainAsANewOneWithNothingOfTheLastRun) {
+  TweenWorld world;
+  int firstCompletions = 0;
+  engine::LocalMoveAxis(*world.child, Axis::X, 4.0f, 0.5f)
+      .SetEase(engine::Ease::Linear)
+      .SetDelay(0.25f)
+      .OnComplete([&] { ++firstCompletions; });
+  engine::LocalMoveAxis(*world.child, Axis::Y, 2.0f, 0.5f).OnComplete([&] { ++firstCompletions; });
+  world.test.engine().tweens().KillTweensOf(*world.child);
+  world.test.Step();
+  EXPECT_EQ(engine::GetTweens().spareCount(), 2u) << "killed tweens are kept for reuse";
+
+  world.child->transform().SetLocalPosition({});
+  engine::LocalMoveAxis(*world.child, Axis::X, 4.0f, 0.5f);
+  EXPECT_EQ(engine::GetTweens().spareCount(), 1u) << "the start took a kept tween";
+  world.test.Step(kFramesPerSecond / 4);
+  // Out-quad without a delay: three quarters of the way at half time.
+  EXPECT_NEAR(world.child->transform().localPosition().x, 3.0f, 0.05f);
+  world.test.Step(kFramesPerSecond);
+  EXPECT_NEAR(world.child->transform().localPosition().x, 4.0f, 1e-4f);
+  EXPECT_EQ(firstCompletions, 0) << "no completion of the earlier run is carried over";
+  EXPECT_EQ(engine::GetTweens().spareCount(), 2u);
+}
+
 TEST(ShakePosition, TremblesWithinItsStrengthFadesAndEndsWhereItStarted) {
   TweenWorld world;
   world.child->transform().SetLocalPosition({380.0f, 640.0f, 0.0f});
