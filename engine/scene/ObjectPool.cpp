@@ -47,6 +47,7 @@ void ObjectPool::GiveAfter(SceneObject& object, float seconds) {
 }
 
 void ObjectPool::ParkDue() {
+  if (members_.empty()) return;
   const double now = GetTime().time;
   for (Member& member : members_) {
     if (member.state != State::Due || member.dueAt > now + kTimeSlack) continue;

@@ -44,7 +44,7 @@ class ObjectPool {
   void ParkDue();
 
   std::size_t parkedCount() const { return parked_; }
-  // Instances made by this pool that still exist, out or parked.
+  // Instances made by this pool, out or parked (one destroyed is forgotten at the next make).
   std::size_t memberCount() const { return members_.size(); }
 
  private:

@@ -13,8 +13,9 @@ namespace engine {
 class Completion {
  public:
   Completion() = default;
+  // Implicit, so that a lambda is taken where a completion is.
   template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Completion>>>
-  Completion(F&& callable) {  // NOLINT: made from a lambda where a tween takes its completion
+  Completion(F&& callable) {
     using Callable = std::decay_t<F>;
     if constexpr (kFitsInPlace<Callable>) {
       new (buffer_) Callable(std::forward<F>(callable));

@@ -286,7 +286,7 @@ void Fabric::CreateCandyPart(engine::SceneObject& slot, CandyBase& candyBase) {
   float advance = at.x - candyStart.x;
   const engine::Template* part = PartTemplate(candyBase._candyLevel);
   if (part != nullptr) {
-    // Copied only when it changes: a copy costs the heap a builder.
+    // Copied only when the template changes: a copy puts a copy of its builder on the heap.
     if (part != candyPartSource_) candyPart = *part;
     candyPartSource_ = part;
     SpawnPart(*part, slot, advance);
