@@ -206,6 +206,9 @@ class Fabric : public engine::Component {
   // Sale steps.
   double CreditSoldBox();
   void AdvanceQueue(float duration);
+  // The last sale's steps once no timed step holds them, emptied (their list keeps its
+  // storage), or new ones.
+  std::shared_ptr<SellBoxSteps> NewSaleSteps();
   void SlideParts(SellBoxSteps& steps, float duration);
   void ShowGain(double amount);
   void CloseLid();
@@ -238,6 +241,7 @@ class Fabric : public engine::Component {
   engine::ObjectPool parts_{kParkedParts, &ResetPart};
   engine::ObjectPool partValues_{kParkedPartValues};
   engine::ObjectPool gains_{kParkedGains};
+  std::shared_ptr<SellBoxSteps> saleSteps_;
 };
 
 }  // namespace game

@@ -75,7 +75,7 @@ float Fabric::GetBoxChangeDuration(float cutPeriod) {
 void Fabric::SellBox() {
   double amount = CreditSoldBox();
   float duration = GetBoxChangeDuration(cutTimerBase);
-  auto steps = std::make_shared<SellBoxSteps>();
+  std::shared_ptr<SellBoxSteps> steps = NewSaleSteps();
   if (!boxes.empty()) {
     if (engine::SceneObject* last = boxes.back().get()) {
       steps->lastBoxPos = last->transform().position();
@@ -113,10 +113,21 @@ void Fabric::AdvanceQueue(float duration) {
   }
 }
 
+std::shared_ptr<Fabric::SellBoxSteps> Fabric::NewSaleSteps() {
+  if (saleSteps_ == nullptr || saleSteps_.use_count() > 1) {
+    saleSteps_ = std::make_shared<SellBoxSteps>();
+  }
+  saleSteps_->lastBoxPos = {};
+  saleSteps_->parts.clear();
+  return saleSteps_;
+}
+
 void Fabric::SlideParts(SellBoxSteps& steps, float duration) {
   engine::Scene& scene = object().scene();
   int found = 0;
-  for (engine::SceneObject* part : scene.FindAllByTag(kPartTag)) {
+  const std::vector<engine::SceneObject*> parts = scene.FindAllByTag(kPartTag);
+  steps.parts.reserve(parts.size());
+  for (engine::SceneObject* part : parts) {
     steps.parts.emplace_back(*part);
     if (++found > kMaxAnimatedParts) {
       scene.Destroy(*part);
