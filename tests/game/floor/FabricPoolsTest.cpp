@@ -104,6 +104,33 @@ TEST(PartReuse, ASoldPartCutAgainLandsAsANewPartWould) {
   ExpectSame(reused.falling, fresh.falling);
 }
 
+TEST(PopupReuse, AParkedPartValuePopupShowsTheNextValueAtItsOwnNewPlace) {
+  auto world = LineWith(1.0f, 1);
+  game::Fabric& line = world->fabric();
+  // The sideways push, then the popup's offsets, for each of two cuts.
+  world->random->floats = {0.0f, 1.0f, 1.25f, 0.0f, 0.8f, -0.5f};
+  ASSERT_TRUE(world->StepToNextCut());
+  ASSERT_EQ(world->Popups("PlusOne").size(), 1u);
+  engine::SceneObject* first = world->Popups("PlusOne").front();
+  line.started = false;
+  world->Wait(1.05);
+  EXPECT_TRUE(world->Popups("PlusOne").empty()) << "parked after its second";
+  EXPECT_FALSE(first->activeSelf());
+
+  line.candyPartValue = 12.5;
+  line.started = true;
+  ASSERT_TRUE(world->StepToNextCut());
+  ASSERT_EQ(world->Popups("PlusOne").size(), 1u);
+  engine::SceneObject& popup = *world->Popups("PlusOne").front();
+  EXPECT_EQ(&popup, first) << "the parked popup came back";
+  EXPECT_TRUE(popup.ActiveInHierarchy());
+  EXPECT_EQ(line.object().children().back().get(), &popup) << "after the line's other children";
+  EXPECT_EQ(world->LastPopupText("PlusOne"), "+$12.5");
+  // The template's place plus this cut's offsets, not the last one's.
+  EXPECT_FLOAT_EQ(popup.transform().localPosition().x, 0.8f);
+  EXPECT_FLOAT_EQ(popup.transform().localPosition().y, -0.5f);
+}
+
 TEST(PartReuse, AMinuteOfCutsAndSalesMakesNoMoreObjectsOnceWarm) {
   // Three slots cutting every 0.08 s into boxes of ten: a sale every few tenths of a second,
   // a part-value popup for every slot at most every 0.15 s.
