@@ -43,9 +43,9 @@ const WindowModuleTable* WindowModuleLoader::LoadFrom(const std::filesystem::pat
     error = "the window module " + file.string() + " is not one of this game's (no " +
             kWindowModuleEntry + ")";
   } else if (table->version != kWindowModuleVersion) {
-    error = "the window module " + file.string() + " is version " +
-            std::to_string(table->version) + ", this game needs version " +
-            std::to_string(kWindowModuleVersion) + " (build it again)";
+    error = "the window module " + file.string() + " is version " + std::to_string(table->version) +
+            ", this game needs version " + std::to_string(kWindowModuleVersion) +
+            " (build it again)";
     table = nullptr;
   }
   // A module in use is never closed: SDL and ImGui keep process-wide state until the exit.

@@ -16,11 +16,10 @@ class WindowModuleLoader {
   // The module's table, or null with the reason in `error`, which names the file.
   static const WindowModuleTable* Load(std::string& error);
 
+ private:
   // Where the module must be: beside the running binary. Empty when the binary cannot say
   // where it is.
   static std::optional<std::filesystem::path> ModulePath();
-
- private:
   static const WindowModuleTable* LoadFrom(const std::filesystem::path& file, std::string& error);
 };
 

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/WindowModule.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
 
@@ -18,7 +19,7 @@ namespace {
 using testing_support::ChildProcess;
 using testing_support::TempFolder;
 
-constexpr char kModuleFile[] = "candy-factory-window.so";
+using app::kWindowModuleFile;
 
 std::string ReadAll(const std::filesystem::path& file) {
   std::ifstream in(file);
@@ -28,14 +29,12 @@ std::string ReadAll(const std::filesystem::path& file) {
 // The libraries that only the window needs: the module itself, SDL with its font and image
 // libraries, and the sound and display servers' client libraries SDL brings in.
 const std::vector<std::string> kWindowLibraries = {
-    kModuleFile, "libSDL2-2.0.so", "libSDL2_ttf", "libSDL2_image",
-    "libasound", "libpulse",       "libX11",      "libwayland-client"};
+    kWindowModuleFile, "libSDL2-2.0.so", "libSDL2_ttf", "libSDL2_image",
+    "libasound",       "libpulse",       "libX11",      "libwayland-client"};
 
 // What the game has mapped once its game scene is playing (it says "interactable" then).
 std::string MapsWhilePlaying(const std::vector<std::string>& arguments, const TempFolder& data) {
-  ChildProcess game(CF_BINARY, arguments,
-                    {{"SDL_VIDEODRIVER", "offscreen"}},
-                    data / "run.out");
+  ChildProcess game(CF_BINARY, arguments, {{"SDL_VIDEODRIVER", "offscreen"}}, data / "run.out");
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (ReadAll(data / "analytics.jsonl").find("\"interactable\"") == std::string::npos &&
          std::chrono::steady_clock::now() < deadline) {
@@ -61,7 +60,7 @@ TEST(WindowModuleRun, AHeadlessRunMapsNoneOfTheWindowsLibraries) {
 TEST(WindowModuleRun, AWindowRunPlaysThroughTheModule) {
   TempFolder data;
   std::string maps = MapsWhilePlaying({"--data-dir", data.path().string()}, data);
-  EXPECT_NE(maps.find(kModuleFile), std::string::npos) << maps;
+  EXPECT_NE(maps.find(kWindowModuleFile), std::string::npos) << maps;
   EXPECT_NE(maps.find("libSDL2-2.0.so"), std::string::npos) << maps;
 }
 
@@ -70,7 +69,7 @@ class GameCopy {
  public:
   GameCopy() { std::filesystem::copy_file(CF_BINARY, binary()); }
   std::filesystem::path binary() const { return folder_ / "candy-factory"; }
-  std::filesystem::path module() const { return folder_ / kModuleFile; }
+  std::filesystem::path module() const { return folder_ / kWindowModuleFile; }
   const TempFolder& folder() const { return folder_; }
 
  private:
@@ -84,21 +83,26 @@ TEST(WindowModuleRun, AModuleThatIsMissingOrDoesNotFitStopsTheWindowWithItsName)
     // Puts the case's module (or none) beside the copy.
     void (*place)(const std::filesystem::path& module);
     std::map<std::string, std::string> environment;
-    const char* said;
+    std::string said;
   };
   const Case cases[] = {
       {"none", [](const std::filesystem::path&) {}, {}, "is missing"},
       // The game's own folder is the only one looked in, whatever the library path says.
-      {"none beside, one on the library path", [](const std::filesystem::path&) {},
-       {{"LD_LIBRARY_PATH", builtModules.string()}}, "is missing"},
+      {"none beside, one on the library path",
+       [](const std::filesystem::path&) {},
+       {{"LD_LIBRARY_PATH", builtModules.string()}},
+       "is missing"},
       {"not a library",
        [](const std::filesystem::path& module) { std::ofstream(module) << "not a library\n"; },
-       {}, "cannot be loaded"},
+       {},
+       "cannot be loaded"},
       {"another version",
        [](const std::filesystem::path& module) {
          std::filesystem::copy_file(CF_OTHER_VERSION_MODULE, module);
        },
-       {}, "is version 2, this game needs version 1"},
+       {},
+       "is version " + std::to_string(app::kWindowModuleVersion + 1) +
+           ", this game needs version " + std::to_string(app::kWindowModuleVersion)},
   };
   for (const Case& c : cases) {
     GameCopy game;
@@ -122,9 +126,9 @@ TEST(WindowModuleRun, AModuleThatIsMissingOrDoesNotFitStopsTheWindowWithItsName)
 TEST(WindowModuleRun, AHeadlessRunNeedsNoModule) {
   GameCopy game;
   const std::filesystem::path data = game.folder() / "data";
-  int exitCode = ChildProcess::Run(
-      game.binary(), {"--headless", "--data-dir", data.string(), "--seconds", "1"}, {},
-      game.folder() / "run.out");
+  int exitCode = ChildProcess::Run(game.binary(),
+                                   {"--headless", "--data-dir", data.string(), "--seconds", "1"},
+                                   {}, game.folder() / "run.out");
   EXPECT_EQ(exitCode, 0) << ReadAll(game.folder() / "run.out");
   EXPECT_TRUE(std::filesystem::exists(data / "save.sqlite"));
 }
