@@ -83,23 +83,34 @@ TEST(WindowModuleRun, AModuleThatIsMissingOrDoesNotFitStopsTheWindowWithItsName)
     // Puts the case's module (or none) beside the copy.
     void (*place)(const std::filesystem::path& module);
     std::map<std::string, std::string> environment;
+    // Where the game starts; empty: its own folder.
+    std::filesystem::path workingFolder;
     std::string said;
   };
   const Case cases[] = {
-      {"none", [](const std::filesystem::path&) {}, {}, "is missing"},
-      // The game's own folder is the only one looked in, whatever the library path says.
+      {"none", [](const std::filesystem::path&) {}, {}, {}, "is missing"},
+      // The game's own folder is the only one looked in, whatever the library path or the
+      // current folder hold.
       {"none beside, one on the library path",
        [](const std::filesystem::path&) {},
        {{"LD_LIBRARY_PATH", builtModules.string()}},
+       {},
+       "is missing"},
+      {"none beside, one in the current folder",
+       [](const std::filesystem::path&) {},
+       {},
+       builtModules,
        "is missing"},
       {"not a library",
        [](const std::filesystem::path& module) { std::ofstream(module) << "not a library\n"; },
+       {},
        {},
        "cannot be loaded"},
       {"another version",
        [](const std::filesystem::path& module) {
          std::filesystem::copy_file(CF_OTHER_VERSION_MODULE, module);
        },
+       {},
        {},
        "is version " + std::to_string(app::kWindowModuleVersion + 1) +
            ", this game needs version " + std::to_string(app::kWindowModuleVersion)},
@@ -110,8 +121,13 @@ TEST(WindowModuleRun, AModuleThatIsMissingOrDoesNotFitStopsTheWindowWithItsName)
     std::map<std::string, std::string> environment = c.environment;
     environment["SDL_VIDEODRIVER"] = "offscreen";
     const std::filesystem::path data = game.folder() / "data";
-    int exitCode = ChildProcess::Run(game.binary(), {"--data-dir", data.string(), "--seconds", "1"},
-                                     environment, game.folder() / "run.out");
+    const std::filesystem::path start =
+        c.workingFolder.empty() ? game.folder().path() : c.workingFolder;
+    int exitCode =
+        ChildProcess::Run("/bin/sh",
+                          {"-c", "cd \"$0\" && exec \"$@\"", start.string(), game.binary().string(),
+                           "--data-dir", data.string(), "--seconds", "1"},
+                          environment, game.folder() / "run.out");
     EXPECT_EQ(exitCode, 1) << c.name;
     std::string said = ReadAll(game.folder() / "run.out");
     EXPECT_NE(said.find(game.module().string() + " " + c.said), std::string::npos)
