@@ -40,7 +40,8 @@ bool IsSoftware(SDL_Renderer* renderer) {
 Uint32 CanvasFormat(SDL_Renderer* renderer) {
   SDL_Window* window = SDL_RenderGetWindow(renderer);
   Uint32 format = window != nullptr ? SDL_GetWindowPixelFormat(window) : 0;
-  return format == SDL_PIXELFORMAT_RGB888 ? format : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+  return format == SDL_PIXELFORMAT_RGB888 ? format
+                                          : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
 }
 
 }  // namespace
@@ -63,8 +64,8 @@ void DrawListRasterizer::Paint(const engine::DrawList& list) {
   engine::Color clear = list.clearColor;
   // A floor under everything that fills the window is the clear: painting it would only cost
   // a window of blended pixels. Its pattern, if any, is still painted.
-  const auto* floor =
-      first != list.commands.end() ? std::get_if<engine::ShapeCommand>(&*first) : nullptr;
+  const auto* floor = first != list.commands.end() ? std::get_if<engine::ShapeCommand>(&*first)
+                                                   : nullptr;
   std::optional<engine::ShapeCommand> floorPattern;
   if (floor != nullptr && CoversWindow(*floor, screen)) {
     clear = floor->color;

@@ -35,9 +35,10 @@ std::uint32_t Bits(SDL_Color color) {
          (static_cast<std::uint32_t>(color.g) << 8) | color.b;
 }
 
+// A corner is two words: its place, and its colour.
 std::uint64_t Mix(std::uint64_t sum, const SDL_Vertex& vertex) {
-  sum = Mix(sum, Bits(vertex.position.x));
-  sum = Mix(sum, Bits(vertex.position.y));
+  sum = Mix(sum, (static_cast<std::uint64_t>(Bits(vertex.position.x)) << 32) |
+                     Bits(vertex.position.y));
   return Mix(sum, Bits(vertex.color));
 }
 
@@ -83,7 +84,9 @@ void TileCanvas::FillTriangles(const SDL_Vertex* vertices, const int* indices, i
       continue;
     }
     Note(box, Spread(Mix(Mix(Mix(kBasis, a), b), c)));
-    vertices_.insert(vertices_.end(), {a, b, c});
+    vertices_.push_back(a);
+    vertices_.push_back(b);
+    vertices_.push_back(c);
     triangleTiles_.push_back(box);
   }
   int end = static_cast<int>(triangleTiles_.size());
