@@ -15,7 +15,8 @@ namespace backends {
 // are painted anew, clipped to them. The other tiles keep last frame's pixels, which are the
 // same: painting is clipped without changing a pixel's value.
 //
-// Work recorded after a cover of a tile hides all work before it there, which is then left out.
+// A cover, work that paints a rectangle opaquely, hides what was recorded before it in the
+// tiles it holds whole: there that work is neither summed nor painted.
 //
 // A recorded image is told apart by its address and size: the images a frame paints must
 // live until the next frame has been painted, so that no new image can take an address the
@@ -34,7 +35,8 @@ class TileCanvas {
   // Paints what was recorded so far this frame over the clear colour into the background,
   // which stands for the clear colour from now on, this frame included.
   void BakeBackground();
-  // This frame is painted over the background baked before, if there is one of its size.
+  // This frame is painted over the background baked before, if there is one of its size;
+  // before anything is recorded.
   void KeepBackground();
   // Paints the tiles that changed since the last frame.
   void End();
