@@ -141,8 +141,11 @@ void DrawListRasterizer::End() {
   canvas_.End();
   const int pitch = canvas_.width() * static_cast<int>(sizeof(Uint32));
   for (const SDL_Rect& rect : canvas_.repainted()) {
-    SDL_UpdateTexture(canvasTexture_, &rect, canvas_.pixels() + rect.y * canvas_.width() + rect.x,
-                      pitch);
+    // Pixels that did not reach the texture are repainted whole next frame.
+    if (SDL_UpdateTexture(canvasTexture_, &rect,
+                          canvas_.pixels() + rect.y * canvas_.width() + rect.x, pitch) != 0) {
+      canvas_.RepaintAll();
+    }
   }
   SDL_RenderCopy(renderer_, canvasTexture_, nullptr, nullptr);
 }
