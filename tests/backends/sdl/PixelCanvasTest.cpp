@@ -4,12 +4,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "backends/sdl/ShapeGeometry.h"
+#include "tests/backends/sdl/ReferenceFiller.h"
 
 namespace {
 
@@ -261,6 +263,149 @@ TEST(PixelCanvasLook, MatchesSdlsRendererOnShadedShapes) {
   EXPECT_LT(static_cast<double>(difference) / (kWidth * kHeight), 1.5);
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
+}
+
+// The filler paints exactly the pixels of the plain one it replaced, each span kind and clip
+// alike, over a backdrop whose every pixel differs so that any blending slip shows.
+struct SameAsBeforeCase {
+  std::string name;
+  std::vector<SDL_Vertex> corners;
+};
+
+class SameAsBefore : public ::testing::TestWithParam<SameAsBeforeCase> {};
+
+TEST_P(SameAsBefore, PaintsThePixelsTheReferenceFillerPaints) {
+  const std::vector<SDL_Vertex>& corners = GetParam().corners;
+  std::vector<Uint32> backdrop(kSide * kSide);
+  for (std::size_t i = 0; i < backdrop.size(); ++i) {
+    backdrop[i] = 0xFF000000u | static_cast<Uint32>((i * 2654435761u) >> 8 & 0xFFFFFFu);
+  }
+  for (SDL_Rect clip : {SDL_Rect{0, 0, kSide, kSide}, SDL_Rect{0, 0, 32, 32},
+                        SDL_Rect{32, 32, 32, 32}, SDL_Rect{5, 13, 23, 9}, SDL_Rect{31, 0, 2, 64}}) {
+    std::vector<Uint32> ours = backdrop;
+    std::vector<Uint32> theirs = backdrop;
+    PixelCanvas canvas;
+    canvas.Attach(ours.data(), kSide, kSide, kSide);
+    canvas.SetClip(clip.x, clip.y, clip.x + clip.w, clip.y + clip.h);
+    testing_support::ReferenceFiller reference;
+    reference.Attach(theirs.data(), kSide, kSide, kSide);
+    reference.SetClip(clip.x, clip.y, clip.x + clip.w, clip.y + clip.h);
+    for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+      canvas.FillTriangle(corners[i], corners[i + 1], corners[i + 2]);
+      reference.FillTriangle(corners[i], corners[i + 1], corners[i + 2]);
+    }
+    int differ = 0;
+    for (std::size_t i = 0; i < ours.size(); ++i) differ += ours[i] != theirs[i];
+    EXPECT_EQ(differ, 0) << "clip at " << clip.x << ", " << clip.y;
+  }
+}
+
+constexpr SDL_Color kRed{250, 10, 10, 255};
+constexpr SDL_Color kGreen{10, 250, 10, 255};
+constexpr SDL_Color kBlue{10, 10, 250, 255};
+constexpr SDL_Color kGlass{90, 20, 200, 128};
+constexpr SDL_Color kFaded{90, 20, 200, 0};
+
+INSTANTIATE_TEST_SUITE_P(
+    PixelCanvas, SameAsBefore,
+    ::testing::Values(
+        SameAsBeforeCase{"Flat",
+                         {At(3.3f, 2.7f, kRed), At(60.2f, 9.1f, kRed), At(20.4f, 58, kRed)}},
+        SameAsBeforeCase{"Translucent",
+                         {At(-3.3f, 2.7f, kGlass), At(61.2f, 9.1f, kGlass), At(20.4f, 66, kGlass)}},
+        SameAsBeforeCase{"Gradient",
+                         {At(-3.3f, 2.7f, kRed), At(61.2f, 9.1f, kGreen), At(20.4f, 66, kBlue)}},
+        // Only the alpha changes: a soft edge.
+        SameAsBeforeCase{
+            "Fading",
+            {At(5.5f, 50.2f, kGlass), At(58.7f, 31.3f, kFaded), At(40.1f, 60.9f, kGlass)}},
+        SameAsBeforeCase{"TranslucentGradient",
+                         {At(5.5f, 50.2f, {0, 0, 0, 200}), At(58.7f, 31.3f, {200, 50, 0, 0}),
+                          At(40.1f, 60.9f, {10, 250, 90, 90})}},
+        // A one-pixel ring of soft edge round a box, as the shapes' edges are made.
+        SameAsBeforeCase{
+            "ThinBand",
+            {At(10.2f, 10.2f, kGlass), At(50.8f, 10.7f, kGlass), At(51.3f, 9.6f, kFaded),
+             At(10.2f, 10.2f, kGlass), At(51.3f, 9.6f, kFaded), At(9.7f, 9.2f, kFaded),
+             At(10.2f, 10.2f, kGlass), At(9.7f, 9.2f, kFaded), At(9.1f, 50.4f, kFaded),
+             At(10.2f, 10.2f, kGlass), At(9.1f, 50.4f, kFaded), At(10.1f, 50.6f, kGlass)}},
+        SameAsBeforeCase{
+            "NearlyNoArea",
+            {At(2.0f, 3.0f, kRed), At(60.0f, 61.0f, kGreen), At(31.0f, 32.00001f, kBlue)}},
+        SameAsBeforeCase{
+            "Sliver",
+            {At(30.1f, -4.0f, kGlass), At(30.6f, -4.0f, kGlass), At(33.9f, 70.0f, kFaded)}},
+        SameAsBeforeCase{
+            "FarPastTheCanvas",
+            {At(-900.0f, -700.0f, kRed), At(4000.0f, 30.5f, kGlass), At(20.0f, 5000.0f, kBlue)}},
+        SameAsBeforeCase{
+            "BesideTheClip",
+            {At(-8.0f, 3.0f, kGlass), At(-0.6f, 40.0f, kGlass), At(-5.0f, 60.0f, kFaded),
+             At(64.4f, 3.0f, kRed), At(70.0f, 40.0f, kGreen), At(65.0f, 60.0f, kBlue)}},
+        // Corners on pixel centres and edges, where the left-or-top rule decides.
+        SameAsBeforeCase{
+            "OnPixelCentres",
+            {At(4.5f, 4.5f, kGlass), At(40.5f, 4.5f, kGlass), At(4.5f, 40.5f, kGlass),
+             At(40.5f, 4.5f, kRed), At(40.5f, 40.5f, kGreen), At(4.5f, 40.5f, kBlue)}}),
+    [](const auto& info) { return info.param.name; });
+
+// The same over the game's shaded shapes, at fractions of a pixel and turned, clipped to tiles.
+TEST(PixelCanvasSameAsBefore, PaintsTheShadedShapesAsBefore) {
+  constexpr int kWidth = 160;
+  constexpr int kHeight = 128;
+  backends::Mesh mesh;
+  engine::Shading shading;
+  shading.gradient = 0.6f;
+  shading.outlineWidth = 2.5f;
+  shading.shadowOffset = {1.5f, -3.5f};
+  shading.shadowSoftness = 5.0f;
+  shading.shadowColor = {0.0f, 0.0f, 0.0f, 0.35f};
+  const engine::ShapeKind kinds[] = {engine::ShapeKind::RoundedBox, engine::ShapeKind::Circle,
+                                     engine::ShapeKind::Capsule, engine::ShapeKind::Triangle};
+  for (int i = 0; i < 12; ++i) {
+    engine::ShapeCommand shape;
+    shape.shape = kinds[i % 4];
+    shape.center = {13.3f * static_cast<float>(i) + 7.7f, 20.0f + 8.9f * static_cast<float>(i)};
+    shape.size = {24.0f + static_cast<float>(i), 38.0f - static_cast<float>(i)};
+    shape.rotationDegrees = 23.0f * static_cast<float>(i);
+    shape.cornerRadius = 7.0f;
+    shape.color = {0.9f, 0.2f + 0.05f * static_cast<float>(i), 0.4f, i % 3 == 0 ? 0.55f : 1.0f};
+    shape.shading = shading;
+    backends::ShapeGeometry::Append(shape, static_cast<float>(kHeight), mesh);
+  }
+  std::vector<SDL_Vertex> vertices;
+  for (const backends::MeshVertex& from : mesh.vertices) {
+    auto channel = [](float value) { return static_cast<Uint8>(std::lround(value * 255.0f)); };
+    vertices.push_back({{from.position.x, from.position.y},
+                        {channel(from.color.r), channel(from.color.g), channel(from.color.b),
+                         channel(from.color.a)},
+                        {0.0f, 0.0f}});
+  }
+  std::vector<Uint32> ours(kWidth * kHeight, 0xFF203040u);
+  std::vector<Uint32> theirs = ours;
+  PixelCanvas canvas;
+  canvas.Attach(ours.data(), kWidth, kHeight, kWidth);
+  testing_support::ReferenceFiller reference;
+  reference.Attach(theirs.data(), kWidth, kHeight, kWidth);
+  for (int tile = 0; tile < (kWidth / 32) * (kHeight / 32); ++tile) {
+    int left = tile % (kWidth / 32) * 32;
+    int top = tile / (kWidth / 32) * 32;
+    canvas.SetClip(left, top, left + 32, top + 32);
+    reference.SetClip(left, top, left + 32, top + 32);
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+      const SDL_Vertex* corner[3] = {&vertices[mesh.indices[i]], &vertices[mesh.indices[i + 1]],
+                                     &vertices[mesh.indices[i + 2]]};
+      canvas.FillTriangle(*corner[0], *corner[1], *corner[2]);
+      reference.FillTriangle(*corner[0], *corner[1], *corner[2]);
+    }
+  }
+  int differ = 0;
+  for (std::size_t i = 0; i < ours.size(); ++i) differ += ours[i] != theirs[i];
+  EXPECT_EQ(differ, 0);
+  // The shapes did paint.
+  EXPECT_GT(
+      std::count_if(ours.begin(), ours.end(), [](Uint32 pixel) { return pixel != 0xFF203040u; }),
+      kWidth * kHeight / 4);
 }
 
 }  // namespace
