@@ -92,6 +92,14 @@ int FirstCentreFrom(float x) {
   return static_cast<int>(kShift) - static_cast<int>(kShift + 0.5f - x);
 }
 
+// The first row whose centre is at or below `y`: ceil(y - 0.5), without a call, for y within a
+// row above and below the canvas's `rows` (further out, and not a number, count as there).
+int FirstRowFrom(float y, int rows) {
+  float centre = std::max(-1.0f, std::min(y, static_cast<float>(rows) + 1.0f)) - 0.5f;
+  int cut = static_cast<int>(centre);
+  return cut + (static_cast<float>(cut) < centre ? 1 : 0);
+}
+
 // The channels of one span in 16.16 fixed point: their values at the first pixel and their
 // steps along the row.
 struct Span {
@@ -302,10 +310,8 @@ void PixelCanvas::FillTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const S
 
 void PixelCanvas::FillSorted(const Corner& top, const Corner& middle, const Corner& bottom) {
   if (pixels_ == nullptr) return;
-  int firstRow = std::max(clipTop_, static_cast<int>(std::ceil(std::max(top.y, -1.0f) - 0.5f)));
-  int endRow = std::min(
-      clipBottom_,
-      static_cast<int>(std::ceil(std::min(bottom.y, static_cast<float>(height_) + 1.0f) - 0.5f)));
+  int firstRow = std::max(clipTop_, FirstRowFrom(top.y, height_));
+  int endRow = std::min(clipBottom_, FirstRowFrom(bottom.y, height_));
   if (firstRow >= endRow) return;
   // Every span lies within a rounding error of the corners' columns, so a triangle more than a
   // pixel left or right of the clip paints nothing there.
