@@ -135,14 +135,17 @@ struct Contact {
 
 // The pairs of `touching` (sorted along x, so that a sweep keeps this near linear in the number
 // of bodies) that are within touching reach, the sleepers among them woken if struck.
-void FindContacts(const std::vector<Moved*>& touching, std::vector<Contact>& contacts) {
+void FindContacts(const std::vector<Moved*>& touching, bool withSleepers,
+                  std::vector<Contact>& contacts) {
   contacts.clear();
+  // Only a sleeper needs the wider gap.
+  const float nearShare = withSleepers ? kNearShare : kContactShare;
   for (std::size_t i = 0; i < touching.size(); ++i) {
     Moved& a = *touching[i];
     for (std::size_t j = i + 1; j < touching.size(); ++j) {
       Moved& b = *touching[j];
       float reach = a.radius + b.radius;
-      float near = reach * (1.0f + kNearShare);
+      float near = reach * (1.0f + nearShare);
       float dx = b.position.x - a.position.x;
       if (dx >= near) break;
       if (a.asleep && b.asleep) continue;
@@ -218,9 +221,36 @@ void GatherTouching(std::vector<Moved>& awake, std::vector<Moved>& sleepers,
   for (Moved& m : sleepers) {
     if (NearAwake(m, sortedAwake, widest)) nearSleepers.push_back(&m);
   }
+  if (nearSleepers.empty()) {
+    touching.swap(sortedAwake);
+    return;
+  }
   std::sort(nearSleepers.begin(), nearSleepers.end(), LeftOf);
   std::merge(sortedAwake.begin(), sortedAwake.end(), nearSleepers.begin(), nearSleepers.end(),
              std::back_inserter(touching), LeftOf);
+}
+
+// The solids within reach of the bodies that touch bodies: only these can be pushed into by
+// another body (by at most the widest reach).
+void KeepSolidsNear(const std::vector<Moved*>& touching, const std::vector<Solid>& solids,
+                    std::vector<Solid>& near) {
+  near.clear();
+  if (touching.empty()) return;
+  Vec2 low = {touching.front()->position.x, touching.front()->position.y};
+  Vec2 high = low;
+  float widest = 0.0f;
+  for (const Moved* m : touching) {
+    low = {std::min(low.x, m->position.x), std::min(low.y, m->position.y)};
+    high = {std::max(high.x, m->position.x), std::max(high.y, m->position.y)};
+    widest = std::max(widest, m->radius);
+  }
+  float reach = widest * 3.0f;
+  for (const Solid& solid : solids) {
+    if (solid.max.x > low.x - reach && solid.min.x < high.x + reach &&
+        solid.max.y > low.y - reach && solid.min.y < high.y + reach) {
+      near.push_back(solid);
+    }
+  }
 }
 
 void PushOutOfAll(Moved& m, const std::vector<Solid>& solids) {
@@ -263,6 +293,8 @@ struct StepLists {
   std::vector<Moved*> nearSleepers;
   std::vector<Moved*> touching;
   std::vector<Contact> contacts;
+  // The solids that a body pushed by another may end in.
+  std::vector<Solid> nearSolids;
   GripKept grip;
 };
 
@@ -334,22 +366,25 @@ void StepPhysics(Scene& scene, float deltaTime) {
   }
   GatherTouching(lists.awake, lists.sleepers, lists.sortedAwake, lists.nearSleepers,
                  lists.touching);
+  KeepSolidsNear(lists.touching, lists.solids, lists.nearSolids);
   if (!lists.touching.empty()) {
-    FindContacts(lists.touching, lists.contacts);
+    FindContacts(lists.touching, !lists.nearSleepers.empty(), lists.contacts);
     for (int pass = 0; pass < kSeparationPasses; ++pass) {
       if (pass > 0) {
         for (Moved* m : lists.touching) {
-          if (m->pushed) PushOutOfAll(*m, lists.solids);
+          if (m->pushed) PushOutOfAll(*m, lists.nearSolids);
         }
       }
       for (Contact& contact : lists.contacts) PushApart(*contact.a, *contact.b);
     }
   }
   for (Moved& m : lists.awake) {
-    m.body->NoteStep(m.start, Settle(m, lists.solids, deltaTime), deltaTime);
+    m.body->NoteStep(m.start, Settle(m, lists.nearSolids, deltaTime), deltaTime);
   }
   for (Moved* m : lists.nearSleepers) {
-    if (!m->asleep) m->body->NoteStep(m->start, Settle(*m, lists.solids, deltaTime), deltaTime);
+    if (!m->asleep) {
+      m->body->NoteStep(m->start, Settle(*m, lists.nearSolids, deltaTime), deltaTime);
+    }
   }
 }
 
