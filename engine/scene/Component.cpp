@@ -17,7 +17,9 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::NoteInterfaceMoved() const {
-  if (object_ != nullptr) object_->scene().NoteLayoutChanged();
+  if (object_ == nullptr) return;
+  object_->transform().DropPlacement();
+  object_->scene().NoteLayoutChanged();
 }
 
 void Component::NoteDrawOrderChanged() const {

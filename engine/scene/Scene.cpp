@@ -145,13 +145,29 @@ void Scene::EnableIfLive(Component& component) {
   if (component.live_ || !component.enabled_ || !component.created_) return;
   if (!component.object_->ActiveInHierarchy()) return;
   component.live_ = true;
-  JoinLiveList(component);
-  NoteLiveChanged(component);
+  NoteLiveChanged(component, true);
   component.OnEnable();
 }
 
-void Scene::NoteLiveChanged(const Component& component) {
-  ++liveVersion_;
+void Scene::NoteLiveChanged(Component& component, bool joined) {
+  const long long next = liveVersion_ + 1;
+  // A list made from the live components as they were is brought to `next`; one that is
+  // already behind is made again when asked for.
+  auto keepInStep = [&](std::vector<Component*>& items, long long& version, bool holds) {
+    if (version != liveVersion_) return;
+    if (holds) {
+      if (joined) {
+        InsertInSceneOrder(items, component);
+      } else {
+        Remove(items, component);
+      }
+    }
+    version = next;
+  };
+  for (CachedList* list : typedLists_) keepInStep(list->items, list->version, list->holds(&component));
+  keepInStep(framePass_, framePassVersion_, InFramePass(component));
+  liveListStale_ = true;
+  liveVersion_ = next;
   for (const SceneObject* at = component.object_; at != nullptr; at = at->parent()) {
     if (at->transform().placesInterface()) {
       ++interfaceVersion_;
@@ -160,24 +176,21 @@ void Scene::NoteLiveChanged(const Component& component) {
   }
 }
 
-void Scene::JoinLiveList(Component& component) {
-  if (liveListStale_) return;
+void Scene::InsertInSceneOrder(std::vector<Component*>& items, Component& component) const {
   // Most newcomers are last in scene order (a part or a popup made just now).
-  if (liveList_.empty() || PrecedesInScene(*liveList_.back(), component)) {
-    liveList_.push_back(&component);
+  if (items.empty() || PrecedesInScene(*items.back(), component)) {
+    items.push_back(&component);
     return;
   }
-  auto at = std::upper_bound(liveList_.begin(), liveList_.end(), &component,
-                             [this](const Component* a, const Component* b) {
-                               return PrecedesInScene(*a, *b);
-                             });
-  liveList_.insert(at, &component);
+  auto at = std::upper_bound(
+      items.begin(), items.end(), &component,
+      [this](const Component* a, const Component* b) { return PrecedesInScene(*a, *b); });
+  items.insert(at, &component);
 }
 
-void Scene::LeaveLiveList(const Component& component) {
-  if (liveListStale_) return;
-  auto at = std::find(liveList_.rbegin(), liveList_.rend(), &component);
-  if (at != liveList_.rend()) liveList_.erase(std::next(at).base());
+void Scene::Remove(std::vector<Component*>& items, const Component& component) {
+  auto at = std::find(items.rbegin(), items.rend(), &component);
+  if (at != items.rend()) items.erase(std::next(at).base());
 }
 
 bool Scene::PrecedesInScene(const Component& a, const Component& b) const {
@@ -201,8 +214,7 @@ bool Scene::PrecedesInScene(const Component& a, const Component& b) const {
 void Scene::DisableIfLive(Component& component) {
   if (!component.live_) return;
   component.live_ = false;
-  LeaveLiveList(component);
-  NoteLiveChanged(component);
+  NoteLiveChanged(component, false);
   component.OnDisable();
 }
 
@@ -288,29 +300,52 @@ Scene::CachedList& Scene::Cached(const void* key) const {
   return *cached_.emplace_back(key, std::make_unique<CachedList>()).second;
 }
 
+Scene::CachedList& Scene::CachedOfType(const void* key, bool (*holds)(const Component*)) const {
+  CachedList& list = Cached(key);
+  if (list.holds == nullptr) {
+    list.holds = holds;
+    typedLists_.push_back(&list);
+  }
+  return list;
+}
+
+void Scene::Refill(CachedList& list) const {
+  list.items.clear();
+  for (Component* component : LiveComponents()) {
+    if (list.holds(component)) list.items.push_back(component);
+  }
+  list.version = liveVersion_;
+}
+
+bool Scene::InFramePass(const Component& component) {
+  return !component.hadFirstFrame_ || !component.noFrameStep_;
+}
+
 void Scene::RunFramePass() {
-  // Kept apart from the live list: the calls may enable and disable components, which
-  // rebuilds that list.
-  const std::vector<Component*>& live = LiveComponents();
-  if (framePassVersion_ != liveVersion_ || framePassStale_) {
+  if (framePassVersion_ != liveVersion_) {
     framePass_.clear();
-    for (Component* component : live) {
-      if (!component->hadFirstFrame_ || !component->noFrameStep_) framePass_.push_back(component);
+    for (Component* component : LiveComponents()) {
+      if (InFramePass(*component)) framePass_.push_back(component);
     }
     framePassVersion_ = liveVersion_;
-    framePassStale_ = false;
   }
+  passRunning_.assign(framePass_.begin(), framePass_.end());
   // Every first frame comes before any every-frame call, so that no component's step sees
   // another one's state from before its first frame. Destroys wait for the frame's end, so
   // every component of the pass stays whole through it.
-  for (Component* component : framePass_) {
+  for (Component* component : passRunning_) {
     if (TakesFrameCalls(*component)) RunFirstFrame(*component);
   }
-  for (Component* component : framePass_) {
+  bool someLeft = false;
+  for (Component* component : passRunning_) {
     if (!TakesFrameCalls(*component)) continue;
     if (!RunFirstFrame(*component)) continue;
     component->OnFrame();
-    if (component->noFrameStep_) framePassStale_ = true;
+    someLeft = someLeft || component->noFrameStep_;
+  }
+  // Those that turned out to have no every-frame step leave the pass.
+  if (someLeft) {
+    std::erase_if(framePass_, [](const Component* component) { return !InFramePass(*component); });
   }
 }
 
@@ -348,7 +383,6 @@ void Scene::DestroyNow(SceneObject& object) {
   auto keepAlive = object.shared_from_this();
   RunDestroyCalls(object);
   object.DetachFromParent();
-  ++liveVersion_;
 }
 
 void Scene::RunDestroyCalls(SceneObject& object) {

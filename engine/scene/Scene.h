@@ -68,22 +68,17 @@ class Scene {
   const std::vector<std::shared_ptr<SceneObject>>& roots() const { return roots_; }
 
   // The live components (active in the hierarchy and enabled) in scene order, and those of
-  // them that are a T. The first list is kept as components come and go (a component joins it
-  // at its scene-order place) and is made again from the scene only after a move in the
-  // hierarchy or an order change; the lists of a T are made again from it after a change.
+  // them that are a T. The list of a T is kept as components come and go (a newcomer joins it
+  // at its scene-order place, a leaver is taken out) and is made again from the scene only
+  // after a move in the hierarchy, an order change or a change while calls are held; the list
+  // of all is made again from the scene when asked for after a change.
   // Valid until the next enable, disable, move in the hierarchy or destroy.
   const std::vector<Component*>& LiveComponents() const;
   template <class T>
   ComponentList<T> Live() const {
     static const char key = 0;
-    CachedList& list = Cached(&key);
-    if (list.version != liveVersion_) {
-      list.items.clear();
-      for (Component* component : LiveComponents()) {
-        if (ComponentCast::As<T>(component) != nullptr) list.items.push_back(component);
-      }
-      list.version = liveVersion_;
-    }
+    CachedList& list = CachedOfType(&key, &IsA<T>);
+    if (list.version != liveVersion_) Refill(list);
     return ComponentList<T>(list.items);
   }
 
@@ -92,6 +87,8 @@ class Scene {
   struct CachedList {
     long long version = -1;
     std::vector<Component*> items;
+    // For the live components of one type: whether a component is one.
+    bool (*holds)(const Component*) = nullptr;
   };
   CachedList& Cached(const void* key) const;
   // Moves on whenever the live components or their order change.
@@ -140,11 +137,18 @@ class Scene {
   // The first-frame call if it is still due; whether the component still takes frame calls.
   static bool RunFirstFrame(Component& component);
   void DisableIfLive(Component& component);
-  // A live component came or went.
-  void NoteLiveChanged(const Component& component);
-  // Keep the live list in step with one component coming or going.
-  void JoinLiveList(Component& component);
-  void LeaveLiveList(const Component& component);
+  // A live component came or went: the derived lists made from the live components as they
+  // were are kept in step in place.
+  void NoteLiveChanged(Component& component, bool joined);
+  template <class T>
+  static bool IsA(const Component* component) {
+    return ComponentCast::As<T>(component) != nullptr;
+  }
+  CachedList& CachedOfType(const void* key, bool (*holds)(const Component*)) const;
+  void Refill(CachedList& list) const;
+  void InsertInSceneOrder(std::vector<Component*>& items, Component& component) const;
+  static void Remove(std::vector<Component*>& items, const Component& component);
+  static bool InFramePass(const Component& component);
   // Whether `a` comes before `b` in scene order.
   bool PrecedesInScene(const Component& a, const Component& b) const;
   bool CallsHeld() const { return !started_ || buildDepth_ > 0; }
@@ -167,15 +171,18 @@ class Scene {
   long long interfaceVersion_ = 0;
   long long layoutVersion_ = 0;
   mutable std::vector<std::pair<const void*, std::unique_ptr<CachedList>>> cached_;
+  // The lists of a type among `cached_`, kept in step as components come and go.
+  mutable std::vector<CachedList*> typedLists_;
   // The live components in scene order; made again from the scene when stale.
   mutable std::vector<Component*> liveList_;
-  mutable bool liveListStale_ = false;
-  // The components of the running frame pass (kept for its storage).
+  mutable bool liveListStale_ = true;
   // The live components the frame pass calls: all but those past their first frame that have
-  // no every-frame step. Made from the live list of `framePassVersion_`, again when stale.
+  // no every-frame step; kept in step like the lists of a type, made again when
+  // `framePassVersion_` is behind. The pass itself runs over a copy (`passRunning_`, kept for
+  // its storage), as its calls may change the list.
   std::vector<Component*> framePass_;
   long long framePassVersion_ = -1;
-  bool framePassStale_ = false;
+  std::vector<Component*> passRunning_;
 };
 
 }  // namespace engine

@@ -48,6 +48,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
     scene_->AdoptRoot(self);
   }
   transform_.MarkWorldStale();
+  transform_.DropPlacement();
   if (keepWorldPosition) {
     transform_.SetPosition(worldPosition);
     transform_.SetRotation(worldRotation);
@@ -70,7 +71,10 @@ std::shared_ptr<SceneObject> SceneObject::DetachFromParent() {
 void SceneObject::Attach(std::shared_ptr<Component> component) {
   component->object_ = this;
   component->typeNumber_ = ComponentCast::TypeNumber(typeid(*component));
-  if (component->PlacesInterface()) transform_.MarkInterface();
+  if (component->PlacesInterface()) {
+    transform_.MarkInterface();
+    transform_.DropPlacement();
+  }
   // Room for a few at the first: most objects carry up to four, and a list grown one by one
   // would allocate again at the second and the third.
   if (components_.capacity() == 0) components_.reserve(4);

@@ -27,6 +27,12 @@ void Transform::MarkWorldStale() {
   for (const auto& child : owner_->children()) child->transform().MarkWorldStale();
 }
 
+void Transform::DropPlacement() {
+  if (!placementKept_) return;
+  placementKept_ = false;
+  for (const auto& child : owner_->children()) child->transform().DropPlacement();
+}
+
 void Transform::RefreshWorld() const {
   if (!worldStale_) return;
   if (const Transform* up = parent()) {

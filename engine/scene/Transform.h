@@ -50,6 +50,13 @@ class Transform {
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
 
+  // Whether the interface layout kept for this object still holds. Keeping it for an object
+  // keeps it for the objects above it first; a move, a new parent or a layout change drops it
+  // for the object and everything under it.
+  bool placementKept() const { return placementKept_; }
+  void KeepPlacement() const { placementKept_ = true; }
+  void DropPlacement();
+
  private:
   friend class SceneObject;
 
@@ -58,6 +65,7 @@ class Transform {
   void Moved() {
     if (interface_) NoteInterfaceMove();
     MarkWorldStale();
+    DropPlacement();
   }
   void NoteInterfaceMove();
   // A stale transform's children are stale too, so the walk stops at one already stale.
@@ -74,6 +82,7 @@ class Transform {
   mutable Vec3 worldPosition_;
   mutable Quaternion worldRotation_;
   mutable Vec3 worldScale_ = Vec3::One();
+  mutable bool placementKept_ = false;
 };
 
 }  // namespace engine

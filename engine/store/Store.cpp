@@ -113,12 +113,26 @@ void Store::DeleteKey(std::string_view key) {
 
 void Store::DeleteAll() {
   values_.clear();
-  dirtyKeys_.clear();
+  ClearDirtyKeys();
   deleteAllPending_ = true;
 }
 
 void Store::MarkDirty(std::string_view key) {
-  if (dirtyKeys_.find(key) == dirtyKeys_.end()) dirtyKeys_.emplace(key);
+  if (dirtyKeys_.find(key) != dirtyKeys_.end()) return;
+  if (spareDirtyNodes_.empty()) {
+    dirtyKeys_.emplace(key);
+    return;
+  }
+  // A key that comes back dirty every frame (the visit stamp) takes a node the last flush
+  // left, with its text's storage, instead of allocating one.
+  DirtyNode node = std::move(spareDirtyNodes_.back());
+  spareDirtyNodes_.pop_back();
+  node.value() = key;
+  dirtyKeys_.insert(std::move(node));
+}
+
+void Store::ClearDirtyKeys() {
+  while (!dirtyKeys_.empty()) spareDirtyNodes_.push_back(dirtyKeys_.extract(dirtyKeys_.begin()));
 }
 
 bool Store::HasUnsavedChanges() const {
@@ -166,7 +180,7 @@ void Store::Flush() {
     if (!written) return;
   }
   saveProblem_.reset();
-  dirtyKeys_.clear();
+  ClearDirtyKeys();
   deleteAllPending_ = false;
 }
 

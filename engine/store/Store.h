@@ -65,6 +65,7 @@ class Store {
   template <typename T, typename V>
   void Assign(std::string_view key, const V& value);
   void MarkDirty(std::string_view key);
+  void ClearDirtyKeys();
   void Flush();
   std::vector<StoredChange> DirtyChanges() const;
 
@@ -72,6 +73,9 @@ class Store {
   Log* log_ = nullptr;
   std::map<std::string, StoredValue, std::less<>> values_;
   std::set<std::string, std::less<>> dirtyKeys_;
+  using DirtyNode = std::set<std::string, std::less<>>::node_type;
+  // The nodes of keys flushed so far, kept for the keys that come dirty again.
+  std::vector<DirtyNode> spareDirtyNodes_;
   bool deleteAllPending_ = false;
   std::optional<WriteProblem> saveProblem_;
   // The game time the flush interval counts from; empty until the first frame end.

@@ -28,11 +28,11 @@ void EventSystem::CollectTargets(const Scene& scene, Vec2 screenSize,
   targets.clear();
   for (Graphic* graphic : Canvas::DrawOrder(scene)) {
     if (!graphic->raycastTarget()) continue;
-    std::optional<Rect> rect = RectTransform::CanvasRectOf(graphic->object());
+    std::optional<RectTransform::CanvasPlace> place =
+        RectTransform::CanvasPlaceOf(graphic->object());
     // A collapsed element (scaled to nothing) cannot be pointed at.
-    if (!rect || rect->width() <= 0.0f || rect->height() <= 0.0f) continue;
-    Canvas* root = Canvas::RootOf(graphic->object());
-    targets.push_back({graphic, *rect, root->MappingFor(screenSize)});
+    if (!place || place->rect.width() <= 0.0f || place->rect.height() <= 0.0f) continue;
+    targets.push_back({graphic, place->rect, place->canvas->MappingFor(screenSize)});
   }
 }
 

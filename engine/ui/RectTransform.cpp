@@ -12,16 +12,6 @@ Vec2 Times(Vec2 a, Vec2 b) {
   return {a.x * b.x, a.y * b.y};
 }
 
-// An element's rectangle in its own layout space, and the map from that space to canvas pixels
-// (canvas = offset + point * scale) that the local scales of it and its parents make.
-struct Placement {
-  Rect rect;
-  Vec2 offset;
-  Vec2 scale{1.0f, 1.0f};
-
-  Vec2 ToCanvas(Vec2 point) const { return offset + Times(point, scale); }
-};
-
 bool IsRootCanvas(const SceneObject& object) {
   Canvas* canvas = object.GetComponent<Canvas>();
   return canvas != nullptr && Canvas::RootOf(object) == canvas;
@@ -44,9 +34,26 @@ Rect LayoutIn(const RectTransform& rect, const Rect& parent) {
   return {min, min + size};
 }
 
-std::optional<Placement> Place(const SceneObject& object) {
-  if (IsRootCanvas(object))
-    return Placement{object.GetComponent<Canvas>()->rect(), {}, {1.0f, 1.0f}};
+}  // namespace
+
+Vec2 RectTransform::Placement::ToCanvas(Vec2 point) const {
+  return offset + Times(point, scale);
+}
+
+std::optional<RectTransform::Placement> RectTransform::Place(const SceneObject& object) {
+  const RectTransform* rect = object.GetComponent<RectTransform>();
+  if (rect != nullptr && object.transform().placementKept()) return rect->kept_;
+  std::optional<Placement> placed = PlaceAnew(object);
+  if (rect != nullptr) rect->kept_ = placed;
+  object.transform().KeepPlacement();
+  return placed;
+}
+
+std::optional<RectTransform::Placement> RectTransform::PlaceAnew(const SceneObject& object) {
+  if (IsRootCanvas(object)) {
+    Canvas* canvas = object.GetComponent<Canvas>();
+    return Placement{canvas->rect(), {}, {1.0f, 1.0f}, canvas};
+  }
   if (object.parent() == nullptr) return std::nullopt;
   std::optional<Placement> parent = Place(*object.parent());
   if (!parent) return std::nullopt;
@@ -61,10 +68,9 @@ std::optional<Placement> Place(const SceneObject& object) {
   // Scaling about the pivot: parent(pivot + (q - pivot) * own).
   placed.offset = parent->ToCanvas(pivotPoint) - Times(Times(pivotPoint, own), parent->scale);
   placed.scale = Times(own, parent->scale);
+  placed.canvas = parent->canvas;
   return placed;
 }
-
-}  // namespace
 
 Vec2 RectTransform::anchoredPosition() const {
   Vec3 local = transform().localPosition();
@@ -105,13 +111,23 @@ void RectTransform::SetScreenPosition(Vec2 screenPoint) {
   SetCanvasPosition(root->ScreenToCanvas(screenPoint));
 }
 
+Rect RectTransform::CanvasRectIn(const Placement& placed) {
+  Vec2 a = placed.ToCanvas(placed.rect.min);
+  Vec2 b = placed.ToCanvas(placed.rect.max);
+  // A negative scale mirrors the element; the rectangle stays well formed.
+  return Rect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
+
 std::optional<Rect> RectTransform::CanvasRectOf(const SceneObject& object) {
   std::optional<Placement> placed = Place(object);
   if (!placed) return std::nullopt;
-  Vec2 a = placed->ToCanvas(placed->rect.min);
-  Vec2 b = placed->ToCanvas(placed->rect.max);
-  // A negative scale mirrors the element; the rectangle stays well formed.
-  return Rect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+  return CanvasRectIn(*placed);
+}
+
+std::optional<RectTransform::CanvasPlace> RectTransform::CanvasPlaceOf(const SceneObject& object) {
+  std::optional<Placement> placed = Place(object);
+  if (!placed) return std::nullopt;
+  return CanvasPlace{CanvasRectIn(*placed), placed->canvas};
 }
 
 Vec2 RectTransform::CanvasScaleOf(const SceneObject& object) {

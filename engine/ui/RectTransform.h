@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Canvas;
 class SceneObject;
 
 // Where an interface element sits inside its parent's rectangle, in canvas pixels.
@@ -60,6 +61,12 @@ class RectTransform : public Component {
   // The rectangle of any object under a canvas: its own RectTransform's, its parent's rectangle
   // for an object without one, the whole reference resolution for a canvas's root object.
   static std::optional<Rect> CanvasRectOf(const SceneObject& object);
+  // The same rectangle, and the canvas at the top that it lies in.
+  struct CanvasPlace {
+    Rect rect;
+    Canvas* canvas;
+  };
+  static std::optional<CanvasPlace> CanvasPlaceOf(const SceneObject& object);
   // How much the local scales of the object and its parents shrink or grow what it draws
   // (a text's font size, a shadow's distance); (1, 1) outside a canvas.
   static Vec2 CanvasScaleOf(const SceneObject& object);
@@ -68,6 +75,24 @@ class RectTransform : public Component {
   bool PlacesInterface() const override { return true; }
 
  private:
+  // An element's rectangle in its own layout space, the map from that space to canvas pixels
+  // (canvas = offset + point * scale) that the local scales of it and its parents make, and
+  // the canvas at the top.
+  struct Placement {
+    Rect rect;
+    Vec2 offset;
+    Vec2 scale{1.0f, 1.0f};
+    Canvas* canvas = nullptr;
+
+    Vec2 ToCanvas(Vec2 point) const;
+  };
+  // Kept on the element while its transform says that it holds: most of the interface stands
+  // still from frame to frame while a few elements move.
+  static std::optional<Placement> Place(const SceneObject& object);
+  static std::optional<Placement> PlaceAnew(const SceneObject& object);
+  static Rect CanvasRectIn(const Placement& placed);
+
+  mutable std::optional<Placement> kept_;
   Vec2 sizeDelta_{100.0f, 100.0f};
   Vec2 anchorMin_{0.5f, 0.5f};
   Vec2 anchorMax_{0.5f, 0.5f};

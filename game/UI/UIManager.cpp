@@ -98,9 +98,8 @@ void UIManager::TaskOrChaClick() {
 }
 
 void UIManager::RefreshUpgradeUIs() {
-  for (engine::SceneObject* tagged : object().scene().FindAllByTag(UpgradeObject::kTag)) {
-    if (UpgradeObject* view = tagged->GetComponent<UpgradeObject>()) view->RefreshUI();
-  }
+  // Every income refreshes them: the scene's live list, not a search.
+  for (UpgradeObject* view : object().scene().Live<UpgradeObject>()) view->RefreshUI();
 }
 
 }  // namespace game

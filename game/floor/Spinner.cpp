@@ -119,7 +119,8 @@ void Spinner::OnFrame() {
                         : (tap ? kMotionBoost : 1.0f) * (wind ? kMotionBoost : 1.0f) *
                               static_cast<float>(level) * kMotionPerLevel;
   MoveCharacter(dt);
-  if (_speedIconTimer < 0.0f && RotorPassesTop() && rate != 0.0f) ShowSpeedIcon();
+  // The icon only shows under a boost; the rotor's angle is worked out only then.
+  if (_speedIconTimer < 0.0f && (tap || wind) && rate != 0.0f && RotorPassesTop()) ShowSpeedIcon();
 }
 
 void Spinner::Turn(float degreesPerSecond, float deltaTime) {

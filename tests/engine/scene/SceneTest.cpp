@@ -100,6 +100,49 @@ TEST_F(SceneLifecycle, ComponentsThatComeLaterTakeTheirSceneOrderPlaceInTheFrame
                                       "a+.frame", "h.frame", "h1.frame", "a2.frame", "b.frame"}));
 }
 
+// The live list of a type, kept in step as components come and go, holds what a fresh look
+// through the scene finds, in the same order.
+TEST_F(SceneLifecycle, TheLiveListOfATypeStaysInSceneOrderAsComponentsComeAndGo) {
+  class Other : public engine::Component {};
+  SceneObject* a = nullptr;
+  SceneObject* b = nullptr;
+  test.LoadScene([&](engine::Scene& scene) {
+    a = &Make(scene, "a");
+    Make(scene, "a1", a).AddComponent<Other>();
+    b = &Make(scene, "b");
+    b->SetActive(false);
+    Make(scene, "c");
+  });
+  engine::Scene& scene = a->scene();
+  auto names = [&] {
+    std::vector<std::string> found;
+    for (Recorder* recorder : scene.Live<Recorder>()) found.push_back(recorder->object().name());
+    return found;
+  };
+  auto fresh = [&] {
+    std::vector<std::string> found;
+    for (SceneObject* object : scene.Objects(false)) {
+      for (const auto& component : object->components()) {
+        if (component->IsActiveAndEnabled() && dynamic_cast<Recorder*>(component.get()) != nullptr)
+          found.push_back(object->name());
+      }
+    }
+    return found;
+  };
+  EXPECT_EQ(names(), (std::vector<std::string>{"a", "a1", "c"}));
+  // A shown object in the middle, a new child of the first, one switched off, one destroyed.
+  b->SetActive(true);
+  Make(scene, "a2", a);
+  a->GetComponent<Recorder>()->SetEnabled(false);
+  EXPECT_EQ(names(), fresh());
+  a->GetComponent<Recorder>()->SetEnabled(true);
+  Make(scene, "d");
+  scene.Destroy(*b);
+  test.Step();
+  EXPECT_EQ(names(), fresh());
+  EXPECT_EQ(names(), (std::vector<std::string>{"a", "a1", "a2", "c", "d"}));
+}
+
 TEST_F(SceneLifecycle, HidingAParentDisablesItsActiveChildrenOnly) {
   SceneObject* parent = nullptr;
   test.LoadScene([&](engine::Scene& scene) {

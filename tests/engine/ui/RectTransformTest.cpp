@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -123,6 +124,39 @@ TEST_F(RectLayout, TheAnchoredPositionIsTheTransformsLocalPosition) {
   ExpectRect(rect->CanvasRect(), {{300, 1000}, {700, 1200}});
   rect->SetAnchoredPosition({1.0f, 2.0f});
   EXPECT_EQ(panel->transform().localPosition().z, 5.0f);
+}
+
+// A rectangle read once is kept; every change above it must still reach it.
+TEST_F(RectLayout, AKeptRectangleFollowsEveryChangeAboveIt) {
+  SceneObject& group = Child("group");
+  SceneObject& leaf = Child("leaf", &group);
+  RectTransform& rect = Place(leaf, {{1, 1}, {1, 1}, {1, 1}, {0, 0}, {40, 40}});
+  ExpectRect(rect.CanvasRect(), {{760, 1110}, {800, 1150}});
+  struct Case {
+    std::string name;
+    std::function<void()> change;
+    Rect expected;
+  };
+  const std::vector<Case> cases = {
+      {"the panel moves", [&] { panel->transform().SetLocalPosition({0, 0, 0}); },
+       {{660, 1060}, {700, 1100}}},
+      {"the panel grows", [&] { panel->GetComponent<RectTransform>()->SetSizeDelta({600, 200}); },
+       {{760, 1060}, {800, 1100}}},
+      {"the panel shrinks", [&] { panel->transform().SetLocalScale({0.5f, 0.5f, 1}); },
+       {{630, 1030}, {650, 1050}}},
+      {"the group in between moves to the canvas", [&] { group.SetParent(canvas, false); },
+       {{960, 1960}, {1000, 2000}}},
+      {"the canvas's size changes",
+       [&] { canvas->GetComponent<engine::Canvas>()->SetReferenceResolution({500, 500}); },
+       {{460, 460}, {500, 500}}},
+      {"the leaf itself moves", [&] { rect.SetAnchoredPosition({-100, -100}); },
+       {{360, 360}, {400, 400}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change();
+    ExpectRect(rect.CanvasRect(), c.expected);
+  }
 }
 
 TEST_F(RectLayout, AnObjectOutsideEveryCanvasHasNoRectangle) {
