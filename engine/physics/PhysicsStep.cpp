@@ -133,37 +133,6 @@ struct Contact {
   Moved* b;
 };
 
-// The pairs of `touching` (sorted along x, so that a sweep keeps this near linear in the number
-// of bodies) that are within touching reach, the sleepers among them woken if struck.
-void FindContacts(const std::vector<Moved*>& touching, bool withSleepers,
-                  std::vector<Contact>& contacts) {
-  contacts.clear();
-  // Only a sleeper needs the wider gap.
-  const float nearShare = withSleepers ? kNearShare : kContactShare;
-  for (std::size_t i = 0; i < touching.size(); ++i) {
-    Moved& a = *touching[i];
-    for (std::size_t j = i + 1; j < touching.size(); ++j) {
-      Moved& b = *touching[j];
-      float reach = a.radius + b.radius;
-      float near = reach * (1.0f + nearShare);
-      float dx = b.position.x - a.position.x;
-      if (dx >= near) break;
-      if (a.asleep && b.asleep) continue;
-      float dy = b.position.y - a.position.y;
-      float squared = dx * dx + dy * dy;
-      if (squared >= near * near) continue;
-      if (a.asleep || b.asleep) {
-        float overlap = reach - std::sqrt(squared);
-        if (a.asleep) WakeIfStruck(a, b, overlap, reach);
-        if (b.asleep) WakeIfStruck(b, a, overlap, reach);
-      }
-      // Pairs a little apart are kept too: pushes within the step may bring them together.
-      float kept = reach * (1.0f + kContactShare);
-      if (squared < kept * kept) contacts.push_back({&a, &b});
-    }
-  }
-}
-
 // Circles that overlap move apart by half the overlap each and stop closing in on each other;
 // against a sleeping body an awake one takes the whole push.
 void PushApart(Moved& a, Moved& b) {
@@ -188,6 +157,39 @@ void PushApart(Moved& a, Moved& b) {
   if (closing >= 0.0f) return;
   a.velocity = a.velocity + normal * (closing * aShare);
   b.velocity = b.velocity - normal * (closing * bShare);
+}
+
+// The first pass of pushes apart, over the pairs of `touching` (sorted along x, so that a sweep
+// keeps this near linear in the number of bodies); the pairs within touching reach are kept for
+// the further passes, and the sleepers among them woken if struck.
+void FirstPushesApart(const std::vector<Moved*>& touching, bool withSleepers,
+                      std::vector<Contact>& contacts) {
+  contacts.clear();
+  // Only a sleeper needs the wider gap.
+  const float nearShare = withSleepers ? kNearShare : kContactShare;
+  for (std::size_t i = 0; i < touching.size(); ++i) {
+    Moved& a = *touching[i];
+    for (std::size_t j = i + 1; j < touching.size(); ++j) {
+      Moved& b = *touching[j];
+      float reach = a.radius + b.radius;
+      float near = reach * (1.0f + nearShare);
+      float dx = b.position.x - a.position.x;
+      if (dx >= near) break;
+      if (a.asleep && b.asleep) continue;
+      float dy = b.position.y - a.position.y;
+      float squared = dx * dx + dy * dy;
+      if (squared >= near * near) continue;
+      if (a.asleep || b.asleep) {
+        float overlap = reach - std::sqrt(squared);
+        if (a.asleep) WakeIfStruck(a, b, overlap, reach);
+        if (b.asleep) WakeIfStruck(b, a, overlap, reach);
+      }
+      // Pairs a little apart are kept too: pushes within the step may bring them together.
+      float kept = reach * (1.0f + kContactShare);
+      if (squared < kept * kept) contacts.push_back({&a, &b});
+      PushApart(a, b);
+    }
+  }
 }
 
 // Whether a sleeping body lies within touching reach of an awake one of `awake` (sorted along
@@ -368,12 +370,10 @@ void StepPhysics(Scene& scene, float deltaTime) {
                  lists.touching);
   KeepSolidsNear(lists.touching, lists.solids, lists.nearSolids);
   if (!lists.touching.empty()) {
-    FindContacts(lists.touching, !lists.nearSleepers.empty(), lists.contacts);
-    for (int pass = 0; pass < kSeparationPasses; ++pass) {
-      if (pass > 0) {
-        for (Moved* m : lists.touching) {
-          if (m->pushed) PushOutOfAll(*m, lists.nearSolids);
-        }
+    FirstPushesApart(lists.touching, !lists.nearSleepers.empty(), lists.contacts);
+    for (int pass = 1; pass < kSeparationPasses; ++pass) {
+      for (Moved* m : lists.touching) {
+        if (m->pushed) PushOutOfAll(*m, lists.nearSolids);
       }
       for (Contact& contact : lists.contacts) PushApart(*contact.a, *contact.b);
     }

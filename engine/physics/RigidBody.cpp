@@ -34,7 +34,9 @@ void RigidBody::OnDisable() {
 
 void RigidBody::NoteStep(Vec3 from, Vec3 at, float deltaTime) {
   lastSpeed_ = deltaTime > 0.0f ? (at - from).Length() / deltaTime : 0.0f;
-  if (!countingStill_ || (at - stillAt_).Length() > kSleepSpeed * kSleepDelay) {
+  const float stray = kSleepSpeed * kSleepDelay;
+  Vec3 d = at - stillAt_;
+  if (!countingStill_ || d.x * d.x + d.y * d.y + d.z * d.z > stray * stray) {
     countingStill_ = true;
     stillAt_ = at;
     stillTime_ = 0.0f;

@@ -1,13 +1,10 @@
 #pragma once
 
 #include "engine/math/Vector.h"
+#include "engine/physics/PhysicsStep.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
-
-class Scene;
-void StepPhysics(Scene& scene, float deltaTime);
-void StepPhysicsX(Scene& scene, float deltaTime);
 
 // How a one-off force changes a body's velocity.
 enum class ForceMode {
@@ -61,7 +58,6 @@ class RigidBody : public Component {
 
  private:
   friend void StepPhysics(Scene& scene, float deltaTime);
-  friend void StepPhysicsX(Scene& scene, float deltaTime);
 
   // Counts the time the body has stayed near one spot, now that a step took it from `from` to
   // `at`, and puts it to sleep once that is long enough.
