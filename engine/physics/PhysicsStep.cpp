@@ -114,9 +114,10 @@ void NoteChangedSolids(const std::vector<Solid>& before, const std::vector<Solid
   }
 }
 
-bool LeftOf(const Moved* a, const Moved* b) {
-  return a->position.x < b->position.x;
-}
+// A type, not a function, so that the sorts inline it.
+struct LeftOf {
+  bool operator()(const Moved* a, const Moved* b) const { return a->position.x < b->position.x; }
+};
 
 // A sleeping body near an awake one: woken if the awake one strikes it or moves (it may be
 // what held the sleeper up).
@@ -219,7 +220,7 @@ void GatherTouching(std::vector<Moved>& awake, std::vector<Moved>& sleepers,
     widest = std::max(widest, m.radius);
   }
   if (sortedAwake.empty()) return;
-  std::sort(sortedAwake.begin(), sortedAwake.end(), LeftOf);
+  std::sort(sortedAwake.begin(), sortedAwake.end(), LeftOf{});
   for (Moved& m : sleepers) {
     if (NearAwake(m, sortedAwake, widest)) nearSleepers.push_back(&m);
   }
@@ -227,9 +228,9 @@ void GatherTouching(std::vector<Moved>& awake, std::vector<Moved>& sleepers,
     touching.swap(sortedAwake);
     return;
   }
-  std::sort(nearSleepers.begin(), nearSleepers.end(), LeftOf);
+  std::sort(nearSleepers.begin(), nearSleepers.end(), LeftOf{});
   std::merge(sortedAwake.begin(), sortedAwake.end(), nearSleepers.begin(), nearSleepers.end(),
-             std::back_inserter(touching), LeftOf);
+             std::back_inserter(touching), LeftOf{});
 }
 
 // The solids within reach of the bodies that touch bodies: only these can be pushed into by
