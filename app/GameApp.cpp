@@ -6,6 +6,7 @@
 #include "app/ExitStatus.h"
 #include "app/HapticsJournal.h"
 #include "app/ScriptFile.h"
+#include "app/WindowModuleLoader.h"
 #include "content/Locales.h"
 #include "content/Scenes.h"
 #include "engine/services/JsonLinesAnalytics.h"
@@ -36,10 +37,10 @@ int GameApp::Run() {
   // A script that does not parse stops the run before anything is played or opened.
   if (!LoadScript()) return kExitBadInput;
   // Without a display the run stops before it touches the data folder.
-  std::unique_ptr<WindowRunner> window;
+  std::unique_ptr<GameWindow> window;
   if (!options_.headless) {
-    window = std::make_unique<WindowRunner>(options_);
-    if (!window->Open()) return kExitCannotRun;
+    window = OpenWindow();
+    if (!window) return kExitCannotRun;
   }
   if (!OpenDataFolder()) return kExitCannotRun;
   if (!StartEngine()) return kExitSaveNotOpened;
@@ -121,6 +122,19 @@ bool GameApp::StartEngine() {
   return true;
 }
 
+std::unique_ptr<GameWindow> GameApp::OpenWindow() const {
+  std::string error;
+  std::unique_ptr<GameWindow> window;
+  if (const WindowModuleTable* module = WindowModuleLoader::Load(error)) {
+    window = module->open(options_, error);
+  }
+  if (!window) {
+    std::cerr << "candy-factory: cannot open a window: " << error
+              << "; to play without one, run with --headless\n";
+  }
+  return window;
+}
+
 int GameApp::RunHeadless() {
   // Without a length the run goes on until it is interrupted, or until its script has played.
   long long frames = options_.seconds ? static_cast<long long>(*options_.seconds * 60.0 + 0.5) : -1;
@@ -140,7 +154,7 @@ void GameApp::RefuseScreenCaptures() {
   }
 }
 
-int GameApp::RunWindow(WindowRunner& window) {
+int GameApp::RunWindow(GameWindow& window) {
   return window.Run(*engine_, quitRequested, script_.get());
 }
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "app/AppOptions.h"
-#include "app/WindowRunner.h"
+#include "app/WindowModule.h"
 #include "engine/Engine.h"
 #include "engine/input/InputInjector.h"
 #include "engine/store/DataFolderLock.h"
@@ -28,10 +28,12 @@ class GameApp {
   bool OpenDataFolder();
   // False when the save cannot be opened for writing: the game does not start then.
   bool StartEngine();
+  // Empty, after saying why in one line that names --headless, when no window opens.
+  std::unique_ptr<GameWindow> OpenWindow() const;
   int RunHeadless();
   // Headless there is no screen: a capture the game asks for is reported as not written.
   void RefuseScreenCaptures();
-  int RunWindow(WindowRunner& window);
+  int RunWindow(GameWindow& window);
   // False when the last save failed.
   bool SaveAndClose();
   // The exit status of a run that saved: problems of the script make it 3.

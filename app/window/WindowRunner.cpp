@@ -1,4 +1,4 @@
-#include "app/WindowRunner.h"
+#include "app/window/WindowRunner.h"
 
 #include <iostream>
 
@@ -12,18 +12,14 @@ WindowRunner::WindowRunner(const AppOptions& options) : options_(options) {}
 
 WindowRunner::~WindowRunner() = default;
 
-bool WindowRunner::Open() {
-  std::string error;
+bool WindowRunner::Open(std::string& error) {
   backends::WindowOptions window;
   window.width = options_.windowWidth;
   window.height = options_.windowHeight;
   // A picture shows the game at its own size; only a window to play in fits the display.
   window.fitToDisplay = !options_.capture.has_value();
   frontEnd_ = backends::SdlFrontEnd::Open(window, error);
-  if (frontEnd_) return true;
-  std::cerr << "candy-factory: cannot open a window: " << error
-            << "; to play without one, run with --headless\n";
-  return false;
+  return frontEnd_ != nullptr;
 }
 
 int WindowRunner::Run(engine::Engine& engine, const std::atomic<bool>& quitRequested,

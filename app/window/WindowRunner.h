@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <memory>
+#include <string>
 
 #include "app/AppOptions.h"
+#include "app/WindowModule.h"
 #include "engine/Engine.h"
 #include "engine/input/InputInjector.h"
 
@@ -14,22 +16,19 @@ class SdlFrontEnd;
 namespace app {
 
 // Plays the game in a window in real time: a frame longer than a third of a second counts as a
-// third of a second, and frames are paced to the device's target rate.
-class WindowRunner {
+// third of a second, and frames are paced to the device's target rate. The window module's
+// entry point makes it; the binary knows it only as a GameWindow.
+class WindowRunner : public GameWindow {
  public:
   explicit WindowRunner(const AppOptions& options);
-  ~WindowRunner();
+  ~WindowRunner() override;
   WindowRunner(const WindowRunner&) = delete;
   WindowRunner& operator=(const WindowRunner&) = delete;
 
-  // Opens the window; without a display (or a font) it says why in one line that names
-  // --headless, and returns false.
-  bool Open();
-  // Plays until the window is closed, a quit is requested, or --seconds of game time have
-  // passed; with --capture the last frame is written to its file. A script, when there is one,
-  // plays on top of the window's own input. Returns the exit code.
+  // Opens the window; false, with the reason, when there is no display or no font.
+  bool Open(std::string& error);
   int Run(engine::Engine& engine, const std::atomic<bool>& quitRequested,
-          engine::InputInjector* script = nullptr);
+          engine::InputInjector* script) override;
 
  private:
   static engine::InputInjector::KeyFilter WindowKeys(engine::Engine& engine);
