@@ -233,19 +233,19 @@ void GatherTouching(std::vector<Moved>& awake, std::vector<Moved>& sleepers,
              std::back_inserter(touching), LeftOf{});
 }
 
-// The solids within reach of the bodies that touch bodies: only these can be pushed into by
-// another body (by at most the widest reach).
-void KeepSolidsNear(const std::vector<Moved*>& touching, const std::vector<Solid>& solids,
+// The solids within reach of the awake bodies, where they may end after their move and the
+// pushes of other bodies (at most a few radii).
+void KeepSolidsNear(const std::vector<Moved>& awake, const std::vector<Solid>& solids,
                     std::vector<Solid>& near) {
   near.clear();
-  if (touching.empty()) return;
-  Vec2 low = {touching.front()->position.x, touching.front()->position.y};
+  if (awake.empty()) return;
+  Vec2 low = {awake.front().position.x, awake.front().position.y};
   Vec2 high = low;
   float widest = 0.0f;
-  for (const Moved* m : touching) {
-    low = {std::min(low.x, m->position.x), std::min(low.y, m->position.y)};
-    high = {std::max(high.x, m->position.x), std::max(high.y, m->position.y)};
-    widest = std::max(widest, m->radius);
+  for (const Moved& m : awake) {
+    low = {std::min(low.x, m.position.x), std::min(low.y, m.position.y)};
+    high = {std::max(high.x, m.position.x), std::max(high.y, m.position.y)};
+    widest = std::max(widest, m.radius);
   }
   float reach = widest * 3.0f;
   for (const Solid& solid : solids) {
@@ -296,7 +296,7 @@ struct StepLists {
   std::vector<Moved*> nearSleepers;
   std::vector<Moved*> touching;
   std::vector<Contact> contacts;
-  // The solids that a body pushed by another may end in.
+  // The solids that an awake body may end in.
   std::vector<Solid> nearSolids;
   GripKept grip;
 };
@@ -361,15 +361,16 @@ void StepPhysics(Scene& scene, float deltaTime) {
     Vec3 velocity = body->velocity;
     if (body->useGravity) velocity = velocity + RigidBody::kGravity * deltaTime;
     Vec3 start = body->object().transform().position();
-    Moved& m = lists.awake.emplace_back(Moved{body, body->radius, body->bounciness, start,
-                                              start + velocity * deltaTime, velocity,
-                                              body->lastSpeed_, false, false});
-    float kept = lists.grip.For(body->groundGrip, deltaTime);
-    for (const Solid& solid : lists.solids) PushOut(m, solid, kept);
+    lists.awake.push_back({body, body->radius, body->bounciness, start,
+                           start + velocity * deltaTime, velocity, body->lastSpeed_, false, false});
+  }
+  KeepSolidsNear(lists.awake, lists.solids, lists.nearSolids);
+  for (Moved& m : lists.awake) {
+    float kept = lists.grip.For(m.body->groundGrip, deltaTime);
+    for (const Solid& solid : lists.nearSolids) PushOut(m, solid, kept);
   }
   GatherTouching(lists.awake, lists.sleepers, lists.sortedAwake, lists.nearSleepers,
                  lists.touching);
-  KeepSolidsNear(lists.touching, lists.solids, lists.nearSolids);
   if (!lists.touching.empty()) {
     FirstPushesApart(lists.touching, !lists.nearSleepers.empty(), lists.contacts);
     for (int pass = 1; pass < kSeparationPasses; ++pass) {
