@@ -165,9 +165,9 @@ BENCHMARK(BM_PerObjectCost)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
-// Heap allocations per frame over a minute of late-game play, with the most in one frame.
-void BM_AllocationsPerFrame(benchmark::State& state) {
-  auto engine = bench::StartGame(bench::LateGameSave());
+// Heap allocations per frame over a minute of play, with the most in one frame.
+void CountMinuteAllocations(benchmark::State& state, std::unique_ptr<engine::Store> save) {
+  auto engine = bench::StartGame(std::move(save));
   std::uint64_t total = 0;
   std::uint64_t most = 0;
   long long frames = 0;
@@ -184,8 +184,20 @@ void BM_AllocationsPerFrame(benchmark::State& state) {
   state.counters["allocations_per_frame"] = static_cast<double>(total) / frames;
   state.counters["most_in_one_frame"] = static_cast<double>(most);
 }
+
+void BM_AllocationsPerFrame(benchmark::State& state) {
+  CountMinuteAllocations(state, bench::LateGameSave());
+}
 BENCHMARK(BM_AllocationsPerFrame)
     ->Name("GameSceneStep/LateGameMinuteAllocations")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+void BM_FreshAllocationsPerFrame(benchmark::State& state) {
+  CountMinuteAllocations(state, bench::FreshSave());
+}
+BENCHMARK(BM_FreshAllocationsPerFrame)
+    ->Name("GameSceneStep/FreshSaveMinuteAllocations")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

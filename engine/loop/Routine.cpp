@@ -1,5 +1,6 @@
 #include "engine/loop/Routine.h"
 
+#include "engine/loop/RoutineFrames.h"
 #include "engine/loop/RoutineScheduler.h"
 
 namespace engine {
@@ -16,9 +17,23 @@ Routine::~Routine() {
   if (handle_) handle_.destroy();
 }
 
+void* Routine::promise_type::operator new(std::size_t size) {
+  return RoutineFrames::Take(size);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+  RoutineFrames::Give(frame, size);
+}
+
 bool RoutineHandle::IsRunning() const {
-  auto state = state_.lock();
+  auto state = Lock();
   return state && !state->stopped;
+}
+
+std::shared_ptr<RoutineState> RoutineHandle::Lock() const {
+  auto state = state_.lock();
+  if (state == nullptr || state->start != start_) return nullptr;
+  return state;
 }
 
 void WaitSeconds::await_suspend(Routine::Handle handle) const {

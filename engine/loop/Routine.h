@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -41,6 +42,11 @@ class Routine {
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { failure = std::current_exception(); }
+
+    // Coroutine frames come from kept blocks (RoutineFrames), so that starting a routine
+    // costs no heap allocation once one of its size has ended.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
   };
   using Handle = std::coroutine_handle<promise_type>;
 
@@ -59,15 +65,19 @@ class Routine {
 };
 
 // Identifies a started routine, for stopping it. Empty when the routine could not start.
+// Routine states are reused: the handle also keeps which start it was.
 class RoutineHandle {
  public:
   RoutineHandle() = default;
-  explicit RoutineHandle(std::weak_ptr<RoutineState> state) : state_(std::move(state)) {}
+  RoutineHandle(std::weak_ptr<RoutineState> state, unsigned long long start)
+      : state_(std::move(state)), start_(start) {}
   bool IsRunning() const;
-  const std::weak_ptr<RoutineState>& state() const { return state_; }
+  // The routine's state while it is the one this handle started, else empty.
+  std::shared_ptr<RoutineState> Lock() const;
 
  private:
   std::weak_ptr<RoutineState> state_;
+  unsigned long long start_ = 0;
 };
 
 // Resumes in the routine pass of the first frame at which at least `seconds` of game time have

@@ -33,18 +33,27 @@ std::size_t RoutineScheduler::runningCount() const {
 }
 
 RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
-  auto state = std::make_shared<RoutineState>();
+  std::shared_ptr<RoutineState> state = NewState();
+  state->start = ++starts_;
   state->coroutine = routine.Release();
   state->coroutine.promise().scheduler = this;
   state->owner = owner;
   routines_.push_back(state);
-  RoutineHandle handle(state);
+  RoutineHandle handle(state, state->start);
   Resume(*state);
   return handle;
 }
 
+std::shared_ptr<RoutineState> RoutineScheduler::NewState() {
+  if (spareStates_.empty()) return std::make_shared<RoutineState>();
+  std::shared_ptr<RoutineState> state = std::move(spareStates_.back());
+  spareStates_.pop_back();
+  *state = RoutineState{};
+  return state;
+}
+
 void RoutineScheduler::Stop(const RoutineHandle& handle) {
-  if (auto state = handle.state().lock()) Finish(*state);
+  if (auto state = handle.Lock()) Finish(*state);
 }
 
 // The passes below go by index over the routines there were when they began: a call from a
@@ -128,7 +137,18 @@ void RoutineScheduler::Finish(RoutineState& state) {
 
 void RoutineScheduler::Sweep() {
   if (passDepth_ > 0) return;
-  std::erase_if(routines_, [](const auto& state) { return state->stopped && !state->running; });
+  std::size_t kept = 0;
+  for (std::shared_ptr<RoutineState>& state : routines_) {
+    if (!state->stopped || state->running) {
+      if (&routines_[kept] != &state) routines_[kept] = std::move(state);
+      ++kept;
+      continue;
+    }
+    // Kept for a later start unless a resume further up still holds it.
+    state->owner.Reset();
+    if (state.use_count() == 1) spareStates_.push_back(std::move(state));
+  }
+  routines_.erase(routines_.begin() + static_cast<std::ptrdiff_t>(kept), routines_.end());
 }
 
 }  // namespace engine

@@ -12,6 +12,8 @@ class Component;
 struct FrameTime;
 
 struct RoutineState {
+  // Which start of the scheduler this state serves (states are reused).
+  unsigned long long start = 0;
   Routine::Handle coroutine;
   Ref<Component> owner;
   bool stopped = false;
@@ -20,7 +22,7 @@ struct RoutineState {
 
 // Keeps the started routines and resumes those whose wait is over. Starting, stopping and
 // killing routines from inside a routine is safe: stopped routines leave the list only once no
-// pass over it runs.
+// pass over it runs. The states of ended routines are kept and used again by later starts.
 class RoutineScheduler {
  public:
   explicit RoutineScheduler(const FrameTime& time) : time_(&time) {}
@@ -51,7 +53,11 @@ class RoutineScheduler {
   };
 
   const FrameTime* time_;
+  std::shared_ptr<RoutineState> NewState();
+
   std::vector<std::shared_ptr<RoutineState>> routines_;
+  std::vector<std::shared_ptr<RoutineState>> spareStates_;
+  unsigned long long starts_ = 0;
   int passDepth_ = 0;
 };
 

@@ -60,6 +60,16 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
   if (wasActive && !isActive) scene_->Deactivate(*this);
 }
 
+void SceneObject::SetAsLastSibling() {
+  auto& siblings = parent_ != nullptr ? parent_->children_ : scene_->roots_;
+  auto at = std::find_if(siblings.begin(), siblings.end(),
+                         [this](const auto& sibling) { return sibling.get() == this; });
+  if (at == siblings.end() || std::next(at) == siblings.end()) return;
+  std::rotate(at, std::next(at), siblings.end());
+  // A hidden object has no live component, so its move leaves every live list in order.
+  if (ActiveInHierarchy()) scene_->NoteOrderChanged();
+}
+
 std::shared_ptr<SceneObject> SceneObject::DetachFromParent() {
   std::shared_ptr<SceneObject> self = shared_from_this();
   auto& siblings = parent_ != nullptr ? parent_->children_ : scene_->roots_;

@@ -44,6 +44,8 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   SceneObject* parent() const { return parent_; }
   // Moves this object under `parent` (or to the scene's roots), keeping its world position.
   void SetParent(SceneObject* parent, bool keepWorldPosition = true);
+  // Moves this object after its siblings (the roots, for a root), where a new child would go.
+  void SetAsLastSibling();
   const std::vector<std::shared_ptr<SceneObject>>& children() const { return children_; }
   SceneObject& AddChild(std::string name);
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/Completion.h"
 #include "engine/tween/Ease.h"
 
 namespace engine {
@@ -16,6 +17,9 @@ class Tween {
   Tween(Ref<SceneObject> target, float duration)
       : target_(std::move(target)), duration_(duration) {}
   virtual ~Tween() = default;
+  // Moved into when an ended tween is started again.
+  Tween(Tween&&) = default;
+  Tween& operator=(Tween&&) = default;
 
   Tween& SetEase(Ease ease) {
     ease_ = ease;
@@ -25,14 +29,20 @@ class Tween {
     delay_ = seconds;
     return *this;
   }
-  Tween& OnComplete(std::function<void()> callback) {
-    onComplete_ = std::move(callback);
+  template <class F>
+  Tween& OnComplete(F&& callback) {
+    onComplete_ = Completion(std::forward<F>(callback));
     return *this;
   }
 
   SceneObject* target() const { return target_.get(); }
   bool IsAlive() const { return alive_; }
   void Kill() { alive_ = false; }
+  // Lets go of the target and the completion of a tween that has ended.
+  void Release() {
+    target_.Reset();
+    onComplete_.Reset();
+  }
   // Advances the tween; returns false once it has ended.
   bool Advance(float deltaTime);
 
@@ -53,7 +63,7 @@ class Tween {
   Ease ease_ = Ease::OutQuad;
   bool begun_ = false;
   bool alive_ = true;
-  std::function<void()> onComplete_;
+  Completion onComplete_;
 };
 
 }  // namespace engine

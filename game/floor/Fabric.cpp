@@ -155,7 +155,10 @@ void Fabric::AddFirstSlot() {
 
 void Fabric::ReadCandyLevel() {
   _candyLevel = StoredLevel(MapKey("CandyLevel"));
-  if (const engine::Template* part = PartTemplate(_candyLevel)) candyPart = *part;
+  if (const engine::Template* part = PartTemplate(_candyLevel)) {
+    candyPart = *part;
+    candyPartSource_ = part;
+  }
   if (!candyBases.empty()) {
     if (CandyBase* first = candyBases.front().get()) first->Init(_candyLevel);
   }
@@ -184,6 +187,8 @@ void Fabric::ShowPlane5() {
 
 void Fabric::OnFrame() {
   float dt = engine::GetTime().deltaTime;
+  partValues_.ParkDue();
+  gains_.ParkDue();
   CountDownTimers(dt);
   ShowLimit();
   if (!started) return;
@@ -279,8 +284,15 @@ void Fabric::CreateCandyPart(engine::SceneObject& slot, CandyBase& candyBase) {
 
   engine::Vec3 at = slot.transform().localPosition();
   float advance = at.x - candyStart.x;
-  if (const engine::Template* part = PartTemplate(candyBase._candyLevel)) candyPart = *part;
-  SpawnPart(slot, advance);
+  const engine::Template* part = PartTemplate(candyBase._candyLevel);
+  if (part != nullptr) {
+    // Copied only when the template changes: a copy puts a copy of its builder on the heap.
+    if (part != candyPartSource_) candyPart = *part;
+    candyPartSource_ = part;
+    SpawnPart(*part, slot, advance);
+  } else if (candyPart) {
+    SpawnPart(candyPart, slot, advance);
+  }
 
   slot.transform().SetLocalPosition({at.x - advance, at.y, at.z});
   candyStart = slot.transform().localPosition();
@@ -310,9 +322,12 @@ const engine::Template* Fabric::PartTemplate(int level) const {
   return part ? &part : nullptr;
 }
 
-void Fabric::SpawnPart(engine::SceneObject& slot, float advance) {
-  if (!candyPart) return;
-  engine::SceneObject& part = candyPart.Instantiate(object().scene());
+void Fabric::ResetPart(engine::SceneObject& part) {
+  if (auto* body = part.GetComponent<engine::RigidBody>()) body->velocity = {};
+}
+
+void Fabric::SpawnPart(const engine::Template& made, engine::SceneObject& slot, float advance) {
+  engine::SceneObject& part = parts_.Take(made, object().scene());
   part.transform().SetPosition(
       slot.transform().position() +
       engine::Vec3{(kBladeReach - advance * kSliceShare) + kSpawnGap, 0.0f, 0.0f});
@@ -326,7 +341,7 @@ void Fabric::SpawnPart(engine::SceneObject& slot, float advance) {
 
 void Fabric::ShowPartValue(double value) {
   if (!plusOneAnim) return;
-  engine::SceneObject& popup = plusOneAnim.Instantiate(object().scene(), &object());
+  engine::SceneObject& popup = partValues_.Take(plusOneAnim, object().scene(), &object());
   float a = engine::GetRandom().Range(0.75f, 1.25f);
   float b = engine::GetRandom().Range(-0.5f, 1.5f);
   popup.transform().SetLocalPosition(popup.transform().localPosition() + engine::Vec3{a, b, 0.0f});
@@ -339,7 +354,7 @@ void Fabric::ShowPartValue(double value) {
     text = fmt::format("+{}", CurrencyManager::CountToStr(value));
   }
   if (auto* label = popup.GetComponentInChildren<engine::TextLabel>(true)) label->SetText(text);
-  object().scene().Destroy(popup, kPopupLife);
+  partValues_.GiveAfter(popup, kPopupLife);
 }
 
 }  // namespace game

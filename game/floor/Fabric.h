@@ -11,6 +11,7 @@
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ObjectPool.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
@@ -196,7 +197,7 @@ class Fabric : public engine::Component {
   void Cut();
   void HandOverFullBox();
   void CreateCandyPart(engine::SceneObject& slot, CandyBase& candyBase);
-  void SpawnPart(engine::SceneObject& slot, float advance);
+  void SpawnPart(const engine::Template& made, engine::SceneObject& slot, float advance);
   void ShowPartValue(double value);
   const engine::Template* PartTemplate(int level) const;
   float WindPartFactor() const;
@@ -205,6 +206,9 @@ class Fabric : public engine::Component {
   // Sale steps.
   double CreditSoldBox();
   void AdvanceQueue(float duration);
+  // The last sale's steps once no timed step holds them, emptied (their list keeps its
+  // storage), or new ones.
+  std::shared_ptr<SellBoxSteps> NewSaleSteps();
   void SlideParts(SellBoxSteps& steps, float duration);
   void ShowGain(double amount);
   void CloseLid();
@@ -219,10 +223,25 @@ class Fabric : public engine::Component {
   void CheckChallenge(int n, const std::array<int, 9>& counts, const std::array<int, 9>& ids,
                       bool fullAward);
 
+  // Puts back what play changes in a reused part: the physics step's velocity.
+  static void ResetPart(engine::SceneObject& part);
+
   // What the labels show, so that a frame rewrites a label only when its figures change.
   int shownPartCount_ = -1;
   int shownPartLimit_ = -1;
   double shownRate_ = -1.0;
+  // The entry of `candyObjs` that `candyPart` was copied from.
+  const engine::Template* candyPartSource_ = nullptr;
+
+  // Cut parts and the money popups, reused instead of made and destroyed. Enough parked parts
+  // for the largest box the sale animates; popups for a second of them.
+  static constexpr std::size_t kParkedParts = kMaxAnimatedParts + kMaxSlots;
+  static constexpr std::size_t kParkedPartValues = 24;
+  static constexpr std::size_t kParkedGains = 4;
+  engine::ObjectPool parts_{kParkedParts, &ResetPart};
+  engine::ObjectPool partValues_{kParkedPartValues};
+  engine::ObjectPool gains_{kParkedGains};
+  std::shared_ptr<SellBoxSteps> saleSteps_;
 };
 
 }  // namespace game

@@ -75,7 +75,7 @@ float Fabric::GetBoxChangeDuration(float cutPeriod) {
 void Fabric::SellBox() {
   double amount = CreditSoldBox();
   float duration = GetBoxChangeDuration(cutTimerBase);
-  auto steps = std::make_shared<SellBoxSteps>();
+  std::shared_ptr<SellBoxSteps> steps = NewSaleSteps();
   if (!boxes.empty()) {
     if (engine::SceneObject* last = boxes.back().get()) {
       steps->lastBoxPos = last->transform().position();
@@ -113,10 +113,21 @@ void Fabric::AdvanceQueue(float duration) {
   }
 }
 
+std::shared_ptr<Fabric::SellBoxSteps> Fabric::NewSaleSteps() {
+  if (saleSteps_ == nullptr || saleSteps_.use_count() > 1) {
+    saleSteps_ = std::make_shared<SellBoxSteps>();
+  }
+  saleSteps_->lastBoxPos = {};
+  saleSteps_->parts.clear();
+  return saleSteps_;
+}
+
 void Fabric::SlideParts(SellBoxSteps& steps, float duration) {
   engine::Scene& scene = object().scene();
   int found = 0;
-  for (engine::SceneObject* part : scene.FindAllByTag(kPartTag)) {
+  const std::vector<engine::SceneObject*> parts = scene.FindAllByTag(kPartTag);
+  steps.parts.reserve(parts.size());
+  for (engine::SceneObject* part : parts) {
     steps.parts.emplace_back(*part);
     if (++found > kMaxAnimatedParts) {
       scene.Destroy(*part);
@@ -129,11 +140,11 @@ void Fabric::SlideParts(SellBoxSteps& steps, float duration) {
 
 void Fabric::ShowGain(double amount) {
   if (!gainMoneyAnim) return;
-  engine::SceneObject& popup = gainMoneyAnim.Instantiate(object().scene(), &object());
+  engine::SceneObject& popup = gains_.Take(gainMoneyAnim, object().scene(), &object());
   if (auto* label = popup.GetComponentInChildren<engine::TextLabel>(true)) {
     label->SetText(CurrencyManager::CountToStr(amount));
   }
-  object().scene().Destroy(popup, kGainLife);
+  gains_.GiveAfter(popup, kGainLife);
 }
 
 void Fabric::CloseLid() {
@@ -193,9 +204,8 @@ void Fabric::ShipFrontBox(const std::shared_ptr<SellBoxSteps>& steps, float dura
 void Fabric::RecycleFrontBox(const SellBoxSteps& steps) {
   partCount = 0;
   move = false;
-  engine::Scene& scene = object().scene();
   for (const auto& part : steps.parts) {
-    if (engine::SceneObject* sold = part.get()) scene.Destroy(*sold);
+    if (engine::SceneObject* sold = part.get()) parts_.Give(*sold);
   }
   if (boxes.empty()) return;
   engine::Ref<engine::SceneObject> front = boxes.front();

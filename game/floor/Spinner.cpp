@@ -107,6 +107,7 @@ void Spinner::Activate() {
 
 void Spinner::OnFrame() {
   const float dt = engine::GetTime().deltaTime;
+  speedIcons_.ParkDue();
   _speedIconTimer -= dt;
   const GameController* controller = GameController::instance.get();
   const Fabric* line = controller != nullptr ? controller->fabric.get() : nullptr;
@@ -153,9 +154,9 @@ void Spinner::ShowSpeedIcon() {
     return;
   }
   engine::Scene& scene = object().scene();
-  engine::SceneObject& icon = speedIcon.Instantiate(scene, &object());
+  engine::SceneObject& icon = speedIcons_.Take(speedIcon, scene, &object());
   icon.transform().SetLocalPosition(kSpeedIconPlace);
-  scene.Destroy(icon, kSpeedIconLife);
+  speedIcons_.GiveAfter(icon, kSpeedIconLife);
   _speedIconTimer = kSpeedIconPause;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ObjectPool.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
@@ -78,6 +79,9 @@ class Spinner : public engine::Component {
 
   // Where the character's idle motion stands.
   float characterPhase_ = 0.0f;
+  // The speed icons, reused: a second of them at one every pause.
+  static constexpr std::size_t kParkedSpeedIcons = 4;
+  engine::ObjectPool speedIcons_{kParkedSpeedIcons};
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/loop/RoutineFrames.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -106,6 +107,23 @@ TEST_F(Routines, ARoutineMayStopOthersAndItselfWhileRunning) {
   test.Step(90);
   EXPECT_EQ(steps, (std::vector<std::string>{"start"}));
   EXPECT_EQ(test.engine().routines().runningCount(), 0u);
+}
+
+TEST_F(Routines, AHandleOfAnEndedRoutineNeitherSeesNorStopsALaterOneInItsPlace) {
+  RoutineHandle ended = host->StartRoutine(Steps(0.1f));
+  test.Step(30);
+  ASSERT_FALSE(ended.IsRunning());
+  const std::size_t freeFrames = engine::RoutineFrames::FreeCount();
+  EXPECT_GE(freeFrames, 1u) << "the ended routine's frame is kept";
+
+  steps.clear();
+  RoutineHandle later = host->StartRoutine(Steps(0.1f));
+  EXPECT_EQ(engine::RoutineFrames::FreeCount(), freeFrames - 1) << "and taken by the next start";
+  EXPECT_FALSE(ended.IsRunning());
+  host->StopRoutine(ended);
+  EXPECT_TRUE(later.IsRunning());
+  test.Step(30);
+  EXPECT_EQ(steps.size(), 3u) << "the later routine ran to its end";
 }
 
 TEST_F(Routines, ASceneLoadEndsEveryRoutine) {

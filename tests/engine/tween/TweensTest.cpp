@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -150,6 +152,62 @@ TEST(Tweens, ATweenOfADestroyedObjectEndsWithoutCompleting) {
   world.test.Step(60);
   EXPECT_FALSE(completed);
   EXPECT_EQ(engine::GetTweens().runningCount(), 0u);
+}
+
+TEST(TweenReuse, AnEndedTweenStartsAgainAsANewOneWithNothingOfTheLastRun) {
+  TweenWorld world;
+  int firstCompletions = 0;
+  engine::LocalMoveAxis(*world.child, Axis::X, 4.0f, 0.5f)
+      .SetEase(engine::Ease::Linear)
+      .SetDelay(0.25f)
+      .OnComplete([&] { ++firstCompletions; });
+  engine::LocalMoveAxis(*world.child, Axis::Y, 2.0f, 0.5f).OnComplete([&] { ++firstCompletions; });
+  world.test.engine().tweens().KillTweensOf(*world.child);
+  world.test.Step();
+  EXPECT_EQ(engine::GetTweens().spareCount(), 2u) << "killed tweens are kept for reuse";
+
+  world.child->transform().SetLocalPosition({});
+  engine::LocalMoveAxis(*world.child, Axis::X, 4.0f, 0.5f);
+  EXPECT_EQ(engine::GetTweens().spareCount(), 1u) << "the start took a kept tween";
+  world.test.Step(kFramesPerSecond / 4);
+  // Out-quad without a delay: three quarters of the way at half time.
+  EXPECT_NEAR(world.child->transform().localPosition().x, 3.0f, 0.05f);
+  world.test.Step(kFramesPerSecond);
+  EXPECT_NEAR(world.child->transform().localPosition().x, 4.0f, 1e-4f);
+  EXPECT_EQ(firstCompletions, 0) << "no completion of the earlier run is carried over";
+  EXPECT_EQ(engine::GetTweens().spareCount(), 2u);
+}
+
+TEST(TweenCompletion, HoldsWhatItCapturesUntilItRunsOrItsTweenIsKilled) {
+  struct Case {
+    const char* name;
+    bool large;
+    bool killed;
+  };
+  const Case cases[] = {
+      {"small, run", false, false},
+      {"large, run", true, false},
+      {"small, killed", false, true},
+      {"large, killed", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TweenWorld world;
+    auto held = std::make_shared<int>(0);
+    // More than a completion keeps in place: it goes to the heap.
+    std::array<char, 256> padding{};
+    engine::Tween& tween = engine::MoveAxis(*world.child, Axis::X, 1.0f, 0.25f);
+    if (c.large) {
+      tween.OnComplete([held, padding] { *held += 1 + padding[0]; });
+    } else {
+      tween.OnComplete([held] { *held += 1; });
+    }
+    EXPECT_EQ(held.use_count(), 2);
+    if (c.killed) world.test.engine().tweens().KillTweensOf(*world.child);
+    world.test.Step(kFramesPerSecond);
+    EXPECT_EQ(*held, c.killed ? 0 : 1);
+    EXPECT_EQ(held.use_count(), 1) << "the ended tween let go of the completion";
+  }
 }
 
 TEST(ShakePosition, TremblesWithinItsStrengthFadesAndEndsWhereItStarted) {
