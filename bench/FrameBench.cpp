@@ -82,26 +82,43 @@ void BM_GameSceneFrame(benchmark::State& state) {
   ReportDrawing(state, *frontEnd);
 }
 
-// Each iteration draws the played scene twice, shaded and then flat, so both see the same
-// frames and the same machine load.
+// The canvas repaints only the tiles that changed since the last frame, so each iteration
+// draws the played scene in two turns of kTurnFrames frames, flat and then shaded, so both see
+// the same kind of frames and the same machine load. The first frame of a turn changes the
+// look everywhere: it is counted apart, the first frame of a shaded turn as the cost of
+// repainting the whole window.
+constexpr int kTurnFrames = 30;
+
 void BM_LateGameDrawnFrame(benchmark::State& state) {
   auto frontEnd = OpenFrontEnd();
   auto engine = bench::StartGame(bench::LateGameSave());
   for (int i = 0; i < kLateWarmUpFrames; ++i) DrawnFrame(*frontEnd, *engine);
 
   backends::ShapePainter& shapes = frontEnd->rasterizer().shapes();
-  double shaded = 0.0;
-  double flat = 0.0;
+  const backends::TileCanvas& canvas = frontEnd->rasterizer().canvas();
+  double spent[2] = {};
+  double wholeRepaint = 0.0;
+  double repaintedShare = 0.0;
   for (auto _ : state) {
-    shapes.SetShaded(false);
-    flat += DrawnFrame(*frontEnd, *engine);
-    shapes.SetShaded(true);
-    shaded += DrawnFrame(*frontEnd, *engine);
+    for (bool shaded : {false, true}) {
+      shapes.SetShaded(shaded);
+      double first = DrawnFrame(*frontEnd, *engine);
+      if (shaded) wholeRepaint += first;
+      for (int i = 0; i < kTurnFrames; ++i) {
+        spent[shaded] += DrawnFrame(*frontEnd, *engine);
+        if (shaded && canvas.tileCount() > 0) {
+          repaintedShare += static_cast<double>(canvas.repaintedTileCount()) / canvas.tileCount();
+        }
+      }
+    }
   }
-  double frames = static_cast<double>(state.iterations());
-  state.counters["shaded_cpu_ms"] = shaded / frames * 1000.0;
-  state.counters["flat_cpu_ms"] = flat / frames * 1000.0;
-  state.counters["shaded_vs_flat"] = shaded / flat;
+  double turns = static_cast<double>(state.iterations());
+  double frames = turns * kTurnFrames;
+  state.counters["shaded_cpu_ms"] = spent[1] / frames * 1000.0;
+  state.counters["flat_cpu_ms"] = spent[0] / frames * 1000.0;
+  state.counters["shaded_vs_flat"] = spent[1] / spent[0];
+  state.counters["whole_repaint_cpu_ms"] = wholeRepaint / turns * 1000.0;
+  state.counters["repainted_tile_share"] = repaintedShare / frames;
   ReportDrawing(state, *frontEnd);
 }
 

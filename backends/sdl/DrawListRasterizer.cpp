@@ -8,6 +8,10 @@
 namespace backends {
 namespace {
 
+// The canvas tells the text images it paints apart by their address: an image painted in one
+// frame must outlive the next.
+static_assert(TextPainter::kUnusedFramesKept >= 1);
+
 Uint8 Channel(float value) {
   return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
@@ -107,18 +111,15 @@ bool DrawListRasterizer::Begin(const engine::DrawList& list, engine::Color color
     canvasWidth_ = list.width;
     canvasHeight_ = list.height;
     paintedFloor_.reset();
+    // A new texture holds none of the canvas's pixels.
+    canvas_.RepaintAll();
   }
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(canvasTexture_, nullptr, &pixels, &pitch) != 0) return false;
-  canvas_.Attach(static_cast<Uint32*>(pixels), list.width, list.height,
-                 pitch / static_cast<int>(sizeof(Uint32)));
-  canvas_.Clear(clear);
+  canvas_.Begin(list.width, list.height, clear);
   return true;
 }
 
 // The floor's pattern is the same window of blended cells frame after frame; the canvas
-// keeps it painted.
+// keeps it as the background it repaints tiles from.
 void DrawListRasterizer::PaintFloorPattern(const engine::ShapeCommand& pattern,
                                            engine::Vec2 screen) {
   if (!usesCanvas_) {
@@ -126,19 +127,26 @@ void DrawListRasterizer::PaintFloorPattern(const engine::ShapeCommand& pattern,
     return;
   }
   if (paintedFloor_ == pattern) {
-    canvas_.CopyFrom(floorPixels_);
+    canvas_.KeepBackground();
     return;
   }
   shapes_.Add(pattern, screen);
   shapes_.Flush();
-  canvas_.CopyTo(floorPixels_);
+  canvas_.BakeBackground();
   paintedFloor_ = pattern;
 }
 
 void DrawListRasterizer::End() {
   if (!usesCanvas_) return;
-  canvas_.Attach(nullptr, 0, 0, 0);
-  SDL_UnlockTexture(canvasTexture_);
+  canvas_.End();
+  const int pitch = canvas_.width() * static_cast<int>(sizeof(Uint32));
+  for (const SDL_Rect& rect : canvas_.repainted()) {
+    // Pixels that did not reach the texture are repainted whole next frame.
+    if (SDL_UpdateTexture(canvasTexture_, &rect,
+                          canvas_.pixels() + rect.y * canvas_.width() + rect.x, pitch) != 0) {
+      canvas_.RepaintAll();
+    }
+  }
   SDL_RenderCopy(renderer_, canvasTexture_, nullptr, nullptr);
 }
 

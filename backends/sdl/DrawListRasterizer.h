@@ -13,8 +13,9 @@
 namespace backends {
 
 // Paints a draw list with an SDL renderer whose output is the list's size in pixels. On SDL's
-// software renderer the list is painted into a pixel canvas that the renderer shows as one
-// texture; a hardware renderer gets the triangles and text textures themselves.
+// software renderer the list is painted into a tile canvas that repaints only what changed and
+// that the renderer shows as one texture, updated where it was repainted; a hardware renderer
+// gets the triangles and text textures themselves.
 class DrawListRasterizer {
  public:
   DrawListRasterizer(SDL_Renderer* renderer, FontFiles fonts);
@@ -33,18 +34,18 @@ class DrawListRasterizer {
   TextPainter& text() { return text_; }
   // True when the list is painted on the CPU into the canvas.
   bool paintsIntoCanvas() const { return usesCanvas_; }
+  const TileCanvas& canvas() const { return canvas_; }
 
  private:
   SDL_Renderer* renderer_;
   bool usesCanvas_;
-  PixelCanvas canvas_;
+  TileCanvas canvas_;
   // The canvas's pixels between frames, in the renderer.
   SDL_Texture* canvasTexture_ = nullptr;
   int canvasWidth_ = 0;
   int canvasHeight_ = 0;
-  // The floor pattern last painted on the canvas, with its pixels.
+  // The floor pattern last baked into the canvas's background.
   std::optional<engine::ShapeCommand> paintedFloor_;
-  std::vector<Uint32> floorPixels_;
   ShapePainter shapes_;
   TextPainter text_;
   // Texts waiting to be painted over the shapes collected so far.

@@ -102,24 +102,29 @@ void PixelCanvas::Attach(Uint32* pixels, int width, int height, int pitch) {
   width_ = width;
   height_ = height;
   pitch_ = pitch;
+  SetClip(0, 0, width, height);
+}
+
+void PixelCanvas::SetClip(int left, int top, int right, int bottom) {
+  clipLeft_ = std::clamp(left, 0, width_);
+  clipTop_ = std::clamp(top, 0, height_);
+  clipRight_ = std::clamp(right, clipLeft_, width_);
+  clipBottom_ = std::clamp(bottom, clipTop_, height_);
 }
 
 void PixelCanvas::Clear(SDL_Color color) {
   Uint32 packed = Pack(color.r, color.g, color.b);
-  for (int y = 0; y < height_; ++y) std::fill_n(pixels_ + y * pitch_, width_, packed);
-}
-
-void PixelCanvas::CopyTo(std::vector<Uint32>& pixels) const {
-  pixels.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
-  for (int y = 0; y < height_; ++y) {
-    std::copy_n(pixels_ + y * pitch_, width_, pixels.data() + static_cast<std::size_t>(y) * width_);
+  for (int y = clipTop_; y < clipBottom_; ++y) {
+    std::fill(pixels_ + y * pitch_ + clipLeft_, pixels_ + y * pitch_ + clipRight_, packed);
   }
 }
 
 void PixelCanvas::CopyFrom(const std::vector<Uint32>& pixels) {
   if (pixels.size() != static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) return;
-  for (int y = 0; y < height_; ++y) {
-    std::copy_n(pixels.data() + static_cast<std::size_t>(y) * width_, width_, pixels_ + y * pitch_);
+  for (int y = clipTop_; y < clipBottom_; ++y) {
+    std::copy(pixels.data() + static_cast<std::size_t>(y) * width_ + clipLeft_,
+              pixels.data() + static_cast<std::size_t>(y) * width_ + clipRight_,
+              pixels_ + y * pitch_ + clipLeft_);
   }
 }
 
@@ -149,9 +154,9 @@ void PixelCanvas::FillSorted(const Corner& top, const Corner& middle, const Corn
   if (pixels_ == nullptr) return;
   float det = (middle.x - top.x) * (bottom.y - top.y) - (bottom.x - top.x) * (middle.y - top.y);
   if (!(std::abs(det) > 1e-6f)) return;
-  int firstRow = std::max(0, static_cast<int>(std::ceil(std::max(top.y, -1.0f) - 0.5f)));
+  int firstRow = std::max(clipTop_, static_cast<int>(std::ceil(std::max(top.y, -1.0f) - 0.5f)));
   int endRow = std::min(
-      height_,
+      clipBottom_,
       static_cast<int>(std::ceil(std::min(bottom.y, static_cast<float>(height_) + 1.0f) - 0.5f)));
   if (firstRow >= endRow) return;
 
@@ -195,6 +200,12 @@ void PixelCanvas::FillSorted(const Corner& top, const Corner& middle, const Corn
       alongY[i] = dy * kFixedOne;
     }
   }
+  // What the rows share: the channels that do not change, and the steps of those that do.
+  Span base{{static_cast<int>(origin[0]), static_cast<int>(origin[1]), static_cast<int>(origin[2]),
+             static_cast<int>(origin[3])},
+            {}};
+  int steps[4] = {};
+  for (int k = firstChannel; k < endChannel; ++k) steps[k] = static_cast<int>(alongX[k]);
   const float right = static_cast<float>(width_) + 1.0f;
   for (int y = firstRow; y < endRow; ++y) {
     float centreY = static_cast<float>(y) + 0.5f;
@@ -203,43 +214,48 @@ void PixelCanvas::FillSorted(const Corner& top, const Corner& middle, const Corn
                                       : middle.x + (centreY - middle.y) * lowerSlope;
     float from = std::clamp(std::min(longX, shortX), -1.0f, right);
     float to = std::clamp(std::max(longX, shortX), -1.0f, right);
+    // The span's channels start where they would without the clip, so the clip changes no
+    // pixel's value; `skip` pixels of the span lie left of it.
     int first = std::max(0, FirstCentreFrom(from));
     int end = std::min(width_, FirstCentreFrom(to));
-    if (first >= end) continue;
-    Uint32* row = pixels_ + y * pitch_ + first;
-    int count = end - first;
+    int skip = std::max(0, clipLeft_ - first);
+    int clippedEnd = std::min(end, clipRight_);
+    if (first + skip >= clippedEnd) continue;
+    Uint32* row = pixels_ + y * pitch_ + first + skip;
+    int painted = clippedEnd - first - skip;
     if (flat) {
-      BlendFlatSpan(row, count, top.color);
+      BlendFlatSpan(row, painted, top.color);
       continue;
     }
-    Span span{{static_cast<int>(origin[0]), static_cast<int>(origin[1]),
-               static_cast<int>(origin[2]), static_cast<int>(origin[3])},
-              {}};
+    int count = end - first;
+    Span span = base;
     float centreX = static_cast<float>(first) + 0.5f;
     for (int k = firstChannel; k < endChannel; ++k) {
       float value = origin[k] + alongX[k] * centreX + alongY[k] * centreY;
       float last = value + alongX[k] * static_cast<float>(count - 1);
       if (value >= 0.0f && value <= kFixedMax && last >= 0.0f && last <= kFixedMax) {
         span.value[k] = static_cast<int>(value);
-        span.step[k] = static_cast<int>(alongX[k]);
+        span.step[k] = steps[k];
       } else {
         Clamp(span, k, value, last, count);
       }
+      // Within 0..kFixedMax: the channel stays in range over the whole span.
+      span.value[k] += span.step[k] * skip;
     }
     if (opaque) {
-      PaintOpaqueSpan(row, count, span);
+      PaintOpaqueSpan(row, painted, span);
     } else {
-      BlendSpan(row, count, span);
+      BlendSpan(row, painted, span);
     }
   }
 }
 
 void PixelCanvas::BlendMask(const SDL_Surface& mask, int x, int y, SDL_Color color) {
   if (pixels_ == nullptr || color.a == 0) return;
-  int fromX = std::max(0, -x);
-  int fromY = std::max(0, -y);
-  int toX = std::min(mask.w, width_ - x);
-  int toY = std::min(mask.h, height_ - y);
+  int fromX = std::max(0, clipLeft_ - x);
+  int fromY = std::max(0, clipTop_ - y);
+  int toX = std::min(mask.w, clipRight_ - x);
+  int toY = std::min(mask.h, clipBottom_ - y);
   const auto* source = static_cast<const Uint8*>(mask.pixels);
   for (int my = fromY; my < toY; ++my) {
     const auto* ink = reinterpret_cast<const Uint32*>(source + my * mask.pitch);

@@ -14,18 +14,24 @@ namespace backends {
 //
 // A pixel belongs to a triangle when its centre lies inside, or on a left or top edge, so
 // triangles that share an edge paint each pixel along it once.
+//
+// Painting stays inside the clip rectangle, and a pixel painted inside it gets the value it
+// would get without the clip, so a picture can be repainted piece by piece.
 class PixelCanvas {
  public:
-  // Paints into `pixels` from now on; nothing until this is called.
+  // Paints into `pixels` from now on, clipped to the whole canvas; nothing until this is called.
   void Attach(Uint32* pixels, int width, int height, int pitch);
+  // Paints only the pixels from (left, top) up to but not including (right, bottom), within
+  // the canvas.
+  void SetClip(int left, int top, int right, int bottom);
 
   int width() const { return width_; }
   int height() const { return height_; }
   Uint32 At(int x, int y) const { return pixels_[y * pitch_ + x]; }
 
+  // Fills the clip rectangle.
   void Clear(SDL_Color color);
-  // The whole canvas, row after row, out to `pixels` and back in from it.
-  void CopyTo(std::vector<Uint32>& pixels) const;
+  // From `pixels`, the whole canvas row after row, within the clip.
   void CopyFrom(const std::vector<Uint32>& pixels);
   // Triangles of `indices` (three to a triangle) over `vertices`, in window pixels.
   void FillTriangles(const SDL_Vertex* vertices, const int* indices, int indexCount);
@@ -46,6 +52,10 @@ class PixelCanvas {
   int width_ = 0;
   int height_ = 0;
   int pitch_ = 0;
+  int clipLeft_ = 0;
+  int clipTop_ = 0;
+  int clipRight_ = 0;
+  int clipBottom_ = 0;
 };
 
 }  // namespace backends

@@ -10,11 +10,56 @@ Uint8 Channel(float value) {
   return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
+// Up to two rectangles of window pixels (y down) that an upright, opaque, whole box, rounded
+// box or capsule paints at full colour, whatever its shading: the box without its corners'
+// rounding, as a wide and a tall rectangle, kept clear of the soft edge.
+int OpaqueRects(const engine::ShapeCommand& shape, float screenHeight, SDL_FRect (&rects)[2]) {
+  using engine::ShapeKind;
+  bool boxLike = shape.shape == ShapeKind::Box || shape.shape == ShapeKind::RoundedBox ||
+                 shape.shape == ShapeKind::Capsule;
+  float turn = std::fmod(std::abs(shape.rotationDegrees), 180.0f);
+  if (!boxLike || shape.color.a < 1.0f || std::min(turn, 180.0f - turn) > 0.01f ||
+      shape.fill.method != engine::ShapeFill::Method::Whole) {
+    return 0;
+  }
+  // The soft edge reaches half a pixel inside the outline; a pixel more is kept for rounding.
+  constexpr float kClearOfEdge = 1.5f;
+  float halfX = std::abs(shape.size.x) * 0.5f;
+  float halfY = std::abs(shape.size.y) * 0.5f;
+  float radius = 0.0f;
+  if (shape.shape == ShapeKind::RoundedBox) radius = shape.cornerRadius;
+  if (shape.shape == ShapeKind::Capsule) radius = std::min(halfX, halfY);
+  radius = std::clamp(radius, 0.0f, std::min(halfX, halfY));
+  float x = shape.center.x;
+  float y = screenHeight - shape.center.y;
+  auto rect = [&](float reachX, float reachY) {
+    reachX -= kClearOfEdge;
+    reachY -= kClearOfEdge;
+    return SDL_FRect{x - reachX, y - reachY, 2.0f * reachX, 2.0f * reachY};
+  };
+  int count = 0;
+  for (SDL_FRect candidate : {rect(halfX - radius, halfY), rect(halfX, halfY - radius)}) {
+    if (candidate.w > 0.0f && candidate.h > 0.0f) rects[count++] = candidate;
+    if (radius <= 0.0f) break;
+  }
+  return count;
+}
+
 }  // namespace
+
+void ShapePainter::Add(const engine::ShapeCommand& shape, engine::Vec2 screen) {
+  if (canvas_ != nullptr) {
+    SDL_FRect rects[2];
+    int count = OpaqueRects(shape, screen.y, rects);
+    for (int i = 0; i < count; ++i) covers_.push_back({mesh_.indices.size(), rects[i]});
+  }
+  ShapeGeometry::Append(shape, screen, shaded_, mesh_);
+}
 
 void ShapePainter::Flush() {
   if (mesh_.indices.empty()) {
     mesh_.Clear();
+    covers_.clear();
     return;
   }
   vertices_.resize(mesh_.vertices.size());
@@ -26,8 +71,18 @@ void ShapePainter::Flush() {
     vertices_[i].tex_coord = {0.0f, 0.0f};
   }
   if (canvas_ != nullptr) {
-    canvas_->FillTriangles(vertices_.data(), mesh_.indices.data(),
-                           static_cast<int>(mesh_.indices.size()));
+    std::size_t painted = 0;
+    auto paintUpTo = [&](std::size_t end) {
+      canvas_->FillTriangles(vertices_.data(), mesh_.indices.data() + painted,
+                             static_cast<int>(end - painted));
+      painted = end;
+    };
+    for (const Cover& cover : covers_) {
+      paintUpTo(cover.firstIndex);
+      canvas_->Cover(cover.rect.x, cover.rect.y, cover.rect.x + cover.rect.w,
+                     cover.rect.y + cover.rect.h);
+    }
+    paintUpTo(mesh_.indices.size());
   } else {
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
                        mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));
@@ -35,6 +90,7 @@ void ShapePainter::Flush() {
   trianglesPainted_ += static_cast<int>(mesh_.indices.size() / 3);
   ++batchesPainted_;
   mesh_.Clear();
+  covers_.clear();
 }
 
 }  // namespace backends

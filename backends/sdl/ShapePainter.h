@@ -4,21 +4,20 @@
 
 #include <SDL.h>
 
-#include "backends/sdl/PixelCanvas.h"
 #include "backends/sdl/ShapeGeometry.h"
+#include "backends/sdl/TileCanvas.h"
 
 namespace backends {
 
 // Collects the triangles of consecutive shapes and paints them in one go: with the renderer's
-// geometry call, or straight into a pixel canvas when one is given.
+// geometry call, or into a tile canvas when one is given. The canvas also learns where a shape
+// paints opaquely all over, so that it can leave out what lies hidden under it.
 class ShapePainter {
  public:
-  explicit ShapePainter(SDL_Renderer* renderer, PixelCanvas* canvas = nullptr)
+  explicit ShapePainter(SDL_Renderer* renderer, TileCanvas* canvas = nullptr)
       : renderer_(renderer), canvas_(canvas) {}
 
-  void Add(const engine::ShapeCommand& shape, engine::Vec2 screen) {
-    ShapeGeometry::Append(shape, screen, shaded_, mesh_);
-  }
+  void Add(const engine::ShapeCommand& shape, engine::Vec2 screen);
   // Off draws every shape flat, as before shading: the draw benchmark's baseline.
   void SetShaded(bool shaded) { shaded_ = shaded; }
   // Paints what was added; call before anything else is painted over it.
@@ -34,8 +33,14 @@ class ShapePainter {
 
  private:
   SDL_Renderer* renderer_;
-  PixelCanvas* canvas_;
+  TileCanvas* canvas_;
+  // A rectangle of window pixels that the triangles from `firstIndex` on paint opaquely.
+  struct Cover {
+    std::size_t firstIndex;
+    SDL_FRect rect;
+  };
   Mesh mesh_;
+  std::vector<Cover> covers_;
   std::vector<SDL_Vertex> vertices_;
   int trianglesPainted_ = 0;
   int batchesPainted_ = 0;

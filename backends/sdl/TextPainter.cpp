@@ -62,7 +62,7 @@ void DropUnused(Map& map, long long frame, Release release) {
 
 }  // namespace
 
-TextPainter::TextPainter(SDL_Renderer* renderer, FontFiles fonts, PixelCanvas* canvas)
+TextPainter::TextPainter(SDL_Renderer* renderer, FontFiles fonts, TileCanvas* canvas)
     : renderer_(renderer), fonts_(std::move(fonts)), canvas_(canvas) {}
 
 TextPainter::~TextPainter() {

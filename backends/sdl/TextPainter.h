@@ -10,7 +10,7 @@
 #include <SDL_ttf.h>
 
 #include "backends/sdl/FontLocator.h"
-#include "backends/sdl/PixelCanvas.h"
+#include "backends/sdl/TileCanvas.h"
 #include "backends/sdl/TextLayout.h"
 
 namespace backends {
@@ -26,7 +26,7 @@ class TextPainter : public TextMeasurer {
   // every frame, so old ones must go soon.
   static constexpr int kUnusedFramesKept = 30;
 
-  TextPainter(SDL_Renderer* renderer, FontFiles fonts, PixelCanvas* canvas = nullptr);
+  TextPainter(SDL_Renderer* renderer, FontFiles fonts, TileCanvas* canvas = nullptr);
   ~TextPainter() override;
   TextPainter(const TextPainter&) = delete;
   TextPainter& operator=(const TextPainter&) = delete;
@@ -75,7 +75,7 @@ class TextPainter : public TextMeasurer {
 
   SDL_Renderer* renderer_;
   FontFiles fonts_;
-  PixelCanvas* canvas_;
+  TileCanvas* canvas_;
   std::map<std::tuple<int, bool, bool, bool>, TTF_Font*> openFonts_;
   std::unordered_map<std::string, Texture> textures_;
   std::unordered_map<std::string, Layout> layouts_;

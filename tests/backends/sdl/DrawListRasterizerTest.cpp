@@ -138,6 +138,32 @@ TEST_F(DrawListRasterizerTest, KeepsTheFloorPatternWhileTheFloorStaysTheSame) {
   EXPECT_EQ(At({30, 10}).r, cell.r);
 }
 
+// On the canvas only the tiles that changed are repainted; the window shows the new frame.
+TEST_F(DrawListRasterizerTest, ShowsWhatMovedAndRepaintsNothingForAStillFrame) {
+  ASSERT_TRUE(rasterizer->paintsIntoCanvas());
+  const Color red{1.0f, 0.0f, 0.0f, 1.0f};
+  DrawList list = List();
+  list.commands.push_back(Box({40, 40}, {30, 30}, red));
+  list.commands.push_back(Text({150, 150}, "AB"));
+  rasterizer->Paint(list);
+  const backends::TileCanvas& canvas = rasterizer->canvas();
+  EXPECT_EQ(canvas.repaintedTileCount(), canvas.tileCount());
+
+  std::get<ShapeCommand>(list.commands[0]).center = {150, 40};
+  rasterizer->Paint(list);
+  EXPECT_GT(canvas.repaintedTileCount(), 0);
+  EXPECT_LT(canvas.repaintedTileCount(), canvas.tileCount());
+  EXPECT_EQ(At({40, 40}).g, 255) << "the old place is cleared";
+  EXPECT_EQ(At({150, 40}).g, 0);
+  SDL_Color text = At({150, 150});
+
+  rasterizer->Paint(list);
+  EXPECT_EQ(canvas.repaintedTileCount(), 0);
+  EXPECT_EQ(At({150, 40}).r, 255);
+  EXPECT_EQ(At({40, 40}).g, 255);
+  EXPECT_EQ(At({150, 150}).r, text.r);
+}
+
 // The main face has no CJK glyphs; each run of them is painted with the fallback face.
 TEST_F(DrawListRasterizerTest, PaintsGlyphsTheMainFaceLacksWithTheFallback) {
   if (!fallbackFound) GTEST_SKIP() << "no CJK fallback face installed";
@@ -151,7 +177,8 @@ TEST_F(DrawListRasterizerTest, PaintsGlyphsTheMainFaceLacksWithTheFallback) {
   rasterizer->Paint(list);
   int inked = 0;
   for (int x = 60; x < 140; ++x) {
-    for (int y = 85; y < 115; ++y) inked += At({static_cast<float>(x), static_cast<float>(y)}).r < 128;
+    for (int y = 85; y < 115; ++y)
+      inked += At({static_cast<float>(x), static_cast<float>(y)}).r < 128;
   }
   EXPECT_GT(inked, 60) << "the glyphs are painted, not left blank";
 }

@@ -121,6 +121,45 @@ TEST_F(PixelCanvasTest, BlendsTheCornersColoursAcrossTheTriangle) {
   EXPECT_EQ(canvas.At(63, 63), 0xFFFFFFFFu);
 }
 
+// Clipped, the canvas paints inside the clip exactly what it paints there unclipped, and
+// nothing outside: gradients, soft edges and images alike.
+TEST_F(PixelCanvasTest, PaintsInsideTheClipWhatItPaintsThereUnclipped) {
+  SDL_Surface* mask = SDL_CreateRGBSurfaceWithFormat(0, 30, 20, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(mask, nullptr);
+  auto* ink = static_cast<Uint32*>(mask->pixels);
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 0; x < 30; ++x) ink[y * mask->pitch / 4 + x] = static_cast<Uint32>(x * 8) << 24;
+  }
+  auto paint = [&](PixelCanvas& target) {
+    target.FillTriangle(At(-3.3f, 2.7f, {250, 10, 10, 255}), At(61.2f, 9.1f, {10, 250, 10, 255}),
+                        At(20.4f, 66.0f, {10, 10, 250, 255}));
+    target.FillTriangle(At(5.5f, 50.2f, {0, 0, 0, 200}), At(58.7f, 31.3f, {0, 0, 0, 0}),
+                        At(40.1f, 60.9f, {0, 0, 0, 90}));
+    target.FillTriangle(At(30.0f, 5.0f, {90, 20, 200, 128}), At(50.0f, 5.0f, {90, 20, 200, 128}),
+                        At(40.0f, 30.0f, {90, 20, 200, 128}));
+    target.BlendMask(*mask, 17, 23, {0, 120, 40, 255});
+  };
+  paint(canvas);
+  const std::vector<Uint32> whole = pixels;
+  for (SDL_Rect clip : {SDL_Rect{0, 0, 32, 32}, SDL_Rect{32, 0, 32, 32}, SDL_Rect{7, 19, 13, 30},
+                        SDL_Rect{40, 40, 100, 100}}) {
+    pixels.assign(kSide * kSide, 0);
+    canvas.Clear(kWhite);
+    canvas.SetClip(clip.x, clip.y, clip.x + clip.w, clip.y + clip.h);
+    paint(canvas);
+    canvas.SetClip(0, 0, kSide, kSide);
+    int wrong = 0;
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) {
+        bool inside = x >= clip.x && x < clip.x + clip.w && y >= clip.y && y < clip.y + clip.h;
+        wrong += canvas.At(x, y) != (inside ? whole[y * kSide + x] : 0xFFFFFFFFu);
+      }
+    }
+    EXPECT_EQ(wrong, 0) << "clip at " << clip.x << ", " << clip.y;
+  }
+  SDL_FreeSurface(mask);
+}
+
 // An image's ink is painted in the tint, clipped at every edge of the window.
 TEST_F(PixelCanvasTest, BlendsATintedImageClippedToTheWindow) {
   SDL_Surface* mask = SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -1,0 +1,316 @@
+#include "backends/sdl/TileCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace backends {
+namespace {
+
+// The sums are 64-bit FNV-1a over the words of the work, in order.
+constexpr std::uint64_t kBasis = 0xcbf29ce484222325ull;
+constexpr std::uint64_t kPrime = 0x100000001b3ull;
+
+std::uint64_t Mix(std::uint64_t sum, std::uint64_t word) {
+  return (sum ^ word) * kPrime;
+}
+
+// Spreads one piece of work's sum over all its bits before it goes into the tiles' sums.
+std::uint64_t Spread(std::uint64_t sum) {
+  sum ^= sum >> 33;
+  sum *= 0xff51afd7ed558ccdull;
+  sum ^= sum >> 33;
+  sum *= 0xc4ceb9fe1a85ec53ull;
+  return sum ^ (sum >> 33);
+}
+
+std::uint32_t Bits(float value) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+std::uint32_t Bits(SDL_Color color) {
+  return (static_cast<std::uint32_t>(color.a) << 24) | (static_cast<std::uint32_t>(color.r) << 16) |
+         (static_cast<std::uint32_t>(color.g) << 8) | color.b;
+}
+
+// A corner is two words: its place, and its colour.
+std::uint64_t Mix(std::uint64_t sum, const SDL_Vertex& vertex) {
+  sum = Mix(sum, (static_cast<std::uint64_t>(Bits(vertex.position.x)) << 32) |
+                     Bits(vertex.position.y));
+  return Mix(sum, Bits(vertex.color));
+}
+
+}  // namespace
+
+void TileCanvas::Begin(int width, int height, SDL_Color clear) {
+  width = std::max(0, width);
+  height = std::max(0, height);
+  if (width != width_ || height != height_) {
+    width_ = width;
+    height_ = height;
+    columns_ = (width + kTileSide - 1) / kTileSide;
+    rows_ = (height + kTileSide - 1) / kTileSide;
+    pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    background_.clear();
+    backgroundKey_ = 0;
+    sums_.assign(static_cast<std::size_t>(tileCount()), 0);
+    lastSums_.assign(sums_.size(), 0);
+    repaint_.assign(sums_.size(), 0);
+    shownFrom_.assign(sums_.size(), 0);
+    repaintAll_ = true;
+  }
+  clear_ = clear;
+  clear_.a = 255;
+  onBackground_ = false;
+  ResetSums();
+}
+
+void TileCanvas::FillTriangles(const SDL_Vertex* vertices, const int* indices, int indexCount) {
+  int first = static_cast<int>(triangleTiles_.size());
+  int order = recorded_;
+  for (int i = 0; i + 2 < indexCount; i += 3) {
+    const SDL_Vertex& a = vertices[indices[i]];
+    const SDL_Vertex& b = vertices[indices[i + 1]];
+    const SDL_Vertex& c = vertices[indices[i + 2]];
+    // The canvas paints nothing of a triangle that is clear at every corner.
+    if (a.color.a == 0 && b.color.a == 0 && c.color.a == 0) continue;
+    TileBox box;
+    if (!TilesOf(std::min({a.position.x, b.position.x, c.position.x}),
+                 std::min({a.position.y, b.position.y, c.position.y}),
+                 std::max({a.position.x, b.position.x, c.position.x}),
+                 std::max({a.position.y, b.position.y, c.position.y}), box)) {
+      continue;
+    }
+    Note(box, Spread(Mix(Mix(Mix(kBasis, a), b), c)));
+    vertices_.push_back(a);
+    vertices_.push_back(b);
+    vertices_.push_back(c);
+    triangleTiles_.push_back(box);
+  }
+  int end = static_cast<int>(triangleTiles_.size());
+  if (first == end) return;
+  recorded_ += end - first;
+  if (!steps_.empty() && !steps_.back().mask && steps_.back().end == first) {
+    steps_.back().end = end;
+  } else {
+    steps_.push_back({false, first, end, order});
+  }
+}
+
+void TileCanvas::BlendMask(const SDL_Surface& mask, int x, int y, SDL_Color color) {
+  if (color.a == 0) return;
+  TileBox box;
+  if (!TilesOf(static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + mask.w - 1),
+               static_cast<float>(y + mask.h - 1), box)) {
+    return;
+  }
+  std::uint64_t work = Mix(kBasis, reinterpret_cast<std::uintptr_t>(&mask));
+  work = Mix(work, (static_cast<std::uint64_t>(mask.w) << 32) | static_cast<std::uint32_t>(mask.h));
+  work = Mix(work, (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) |
+                       static_cast<std::uint32_t>(y));
+  Note(box, Spread(Mix(work, Bits(color))));
+  int index = static_cast<int>(masks_.size());
+  masks_.push_back({&mask, x, y, color, box});
+  steps_.push_back({true, index, index + 1, recorded_++});
+}
+
+void TileCanvas::Cover(float left, float top, float right, float bottom) {
+  // The tiles whose every pixel centre lies inside.
+  if (!(left <= right && top <= bottom) || columns_ == 0 || rows_ == 0) return;
+  auto firstInside = [](float from, int tiles) {
+    float tile = std::ceil((std::max(from, 0.0f) - 0.5f) / kTileSide);
+    return static_cast<int>(std::min(tile, static_cast<float>(tiles)));
+  };
+  auto lastInside = [](float to, int tiles) {
+    float tile =
+        std::floor((std::min(to, static_cast<float>(tiles * kTileSide)) + 0.5f) / kTileSide) - 1.0f;
+    return static_cast<int>(std::max(tile, -1.0f));
+  };
+  int firstColumn = firstInside(left, columns_);
+  int lastColumn = std::min(lastInside(right, columns_), columns_ - 1);
+  int firstRow = firstInside(top, rows_);
+  int lastRow = std::min(lastInside(bottom, rows_), rows_ - 1);
+  // What the tile shows no longer depends on anything before.
+  const std::uint64_t covered = Mix(kBasis, 0x636f766572ull);
+  for (int row = firstRow; row <= lastRow; ++row) {
+    for (int column = firstColumn; column <= lastColumn; ++column) {
+      int tile = row * columns_ + column;
+      shownFrom_[tile] = recorded_;
+      sums_[tile] = covered;
+    }
+  }
+}
+
+void TileCanvas::BakeBackground() {
+  background_.assign(pixels_.size(), 0);
+  PixelCanvas canvas;
+  canvas.Attach(background_.data(), width_, height_, width_);
+  canvas.Clear(clear_);
+  PaintSteps(canvas, false);
+  backgroundKey_ = ++bakes_;
+  onBackground_ = true;
+  ResetSums();
+}
+
+void TileCanvas::KeepBackground() {
+  if (backgroundKey_ == 0 || background_.size() != pixels_.size()) return;
+  onBackground_ = true;
+  ResetSums();
+}
+
+void TileCanvas::End() {
+  FindRepainted();
+  sums_.swap(lastSums_);
+  repaintAll_ = false;
+  if (repainted_.empty()) return;
+  PixelCanvas canvas;
+  canvas.Attach(pixels_.data(), width_, height_, width_);
+  for (const SDL_Rect& rect : repainted_) {
+    canvas.SetClip(rect.x, rect.y, rect.x + rect.w, rect.y + rect.h);
+    if (onBackground_) {
+      canvas.CopyFrom(background_);
+    } else {
+      canvas.Clear(clear_);
+    }
+  }
+  PaintSteps(canvas, true);
+}
+
+bool TileCanvas::TilesOf(float left, float top, float right, float bottom, TileBox& box) const {
+  // Also false for a corner that is not a number.
+  if (!(left <= right && top <= bottom)) return false;
+  if (right < 0.0f || bottom < 0.0f || left > static_cast<float>(width_) ||
+      top > static_cast<float>(height_)) {
+    return false;
+  }
+  // A pixel belongs to a shape by its centre; one pixel more each way keeps rounding inside.
+  // Cutting towards zero differs from rounding down only left of or above the canvas, where
+  // both end at its first pixel.
+  auto tile = [](float at, int pixels) {
+    int pixel = static_cast<int>(std::min(at, static_cast<float>(pixels)));
+    return static_cast<std::int16_t>(std::clamp(pixel, 0, pixels - 1) / kTileSide);
+  };
+  box = {tile(left - 1.0f, width_), tile(top - 1.0f, height_), tile(right + 1.0f, width_),
+         tile(bottom + 1.0f, height_)};
+  return true;
+}
+
+void TileCanvas::Note(const TileBox& box, std::uint64_t work) {
+  for (int row = box.top; row <= box.bottom; ++row) {
+    std::uint64_t* sums = sums_.data() + row * columns_;
+    for (int column = box.left; column <= box.right; ++column) {
+      sums[column] = Mix(sums[column], work);
+    }
+  }
+}
+
+std::uint64_t TileCanvas::Seed() const {
+  std::uint64_t seed = Mix(kBasis, Bits(clear_));
+  return Mix(seed, onBackground_ ? backgroundKey_ : 0);
+}
+
+void TileCanvas::ResetSums() {
+  std::fill(sums_.begin(), sums_.end(), Seed());
+  std::fill(shownFrom_.begin(), shownFrom_.end(), 0);
+  recorded_ = 0;
+  vertices_.clear();
+  triangleTiles_.clear();
+  masks_.clear();
+  steps_.clear();
+}
+
+void TileCanvas::FindRepainted() {
+  repainted_.clear();
+  repaintedTiles_ = 0;
+  for (int row = 0; row < rows_; ++row) {
+    int column = 0;
+    while (column < columns_) {
+      int tile = row * columns_ + column;
+      repaint_[tile] = repaintAll_ || sums_[tile] != lastSums_[tile];
+      if (!repaint_[tile]) {
+        ++column;
+        continue;
+      }
+      int first = column;
+      for (++column; column < columns_; ++column) {
+        tile = row * columns_ + column;
+        repaint_[tile] = repaintAll_ || sums_[tile] != lastSums_[tile];
+        if (!repaint_[tile]) break;
+      }
+      int left = first * kTileSide;
+      int top = row * kTileSide;
+      repainted_.push_back({left, top, std::min(column * kTileSide, width_) - left,
+                            std::min(top + kTileSide, height_) - top});
+      repaintedTiles_ += column - first;
+      if (column < columns_) ++column;
+    }
+  }
+}
+
+void TileCanvas::PaintSteps(PixelCanvas& canvas, bool clipped) {
+  for (const Step& step : steps_) {
+    if (step.mask) {
+      const Mask& mask = masks_[step.first];
+      auto paint = [&] { canvas.BlendMask(*mask.image, mask.x, mask.y, mask.color); };
+      if (clipped) {
+        InRepaintedTiles(canvas, mask.tiles, step.order, paint);
+      } else {
+        paint();
+      }
+      continue;
+    }
+    for (int i = step.first; i < step.end; ++i) {
+      const SDL_Vertex* corners = vertices_.data() + 3 * i;
+      auto paint = [&] { canvas.FillTriangle(corners[0], corners[1], corners[2]); };
+      if (clipped) {
+        InRepaintedTiles(canvas, triangleTiles_[i], step.order + i - step.first, paint);
+      } else {
+        paint();
+      }
+    }
+  }
+}
+
+// Where every tile the work reaches is repainted, the work is painted once; otherwise once per
+// run of repainted tiles along each tile row.
+template <typename Paint>
+void TileCanvas::InRepaintedTiles(PixelCanvas& canvas, const TileBox& box, int order,
+                                  const Paint& paint) {
+  auto paints = [&](int row, int column) {
+    int tile = row * columns_ + column;
+    return repaint_[tile] != 0 && order >= shownFrom_[tile];
+  };
+  bool all = true;
+  bool any = false;
+  for (int row = box.top; row <= box.bottom; ++row) {
+    for (int column = box.left; column <= box.right; ++column) {
+      bool painted = paints(row, column);
+      all = all && painted;
+      any = any || painted;
+    }
+  }
+  if (!any) return;
+  if (all) {
+    canvas.SetClip(box.left * kTileSide, box.top * kTileSide, (box.right + 1) * kTileSide,
+                   (box.bottom + 1) * kTileSide);
+    paint();
+    return;
+  }
+  for (int row = box.top; row <= box.bottom; ++row) {
+    int column = box.left;
+    while (column <= box.right) {
+      if (!paints(row, column)) {
+        ++column;
+        continue;
+      }
+      int first = column;
+      while (column <= box.right && paints(row, column)) ++column;
+      canvas.SetClip(first * kTileSide, row * kTileSide, column * kTileSide, (row + 1) * kTileSide);
+      paint();
+    }
+  }
+}
+
+}  // namespace backends

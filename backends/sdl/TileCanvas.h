@@ -1,0 +1,117 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <SDL.h>
+
+#include "backends/sdl/PixelCanvas.h"
+
+namespace backends {
+
+// A window of pixels that repaints only where the picture changed. A frame's triangles and
+// tinted images are recorded first; each square tile of the window sums up, in order, what
+// was recorded over it, and at the end only the tiles whose sum differs from the last frame's
+// are painted anew, clipped to them. The other tiles keep last frame's pixels, which are the
+// same: painting is clipped without changing a pixel's value.
+//
+// A cover, work that paints a rectangle opaquely, hides what was recorded before it in the
+// tiles it holds whole: there that work is neither summed nor painted.
+//
+// A recorded image is told apart by its address and size: the images a frame paints must
+// live until the next frame has been painted, so that no new image can take an address the
+// last frame painted from.
+class TileCanvas {
+ public:
+  static constexpr int kTileSide = 32;
+
+  // Starts a frame of `width` x `height` pixels cleared to `clear`; a new size repaints all.
+  void Begin(int width, int height, SDL_Color clear);
+  void FillTriangles(const SDL_Vertex* vertices, const int* indices, int indexCount);
+  void BlendMask(const SDL_Surface& mask, int x, int y, SDL_Color color);
+  // What is recorded next paints every pixel whose centre lies in the rectangle from (left,
+  // top) to (right, bottom) at full colour, so what was recorded before is hidden there.
+  void Cover(float left, float top, float right, float bottom);
+  // Paints what was recorded so far this frame over the clear colour into the background,
+  // which stands for the clear colour from now on, this frame included.
+  void BakeBackground();
+  // This frame is painted over the background baked before, if there is one of its size;
+  // before anything is recorded.
+  void KeepBackground();
+  // Paints the tiles that changed since the last frame.
+  void End();
+  // The next frame repaints every tile: the pixels shown were lost.
+  void RepaintAll() { repaintAll_ = true; }
+
+  const Uint32* pixels() const { return pixels_.data(); }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // What the last End painted, as rectangles in pixels (a run of tiles along a tile row each).
+  const std::vector<SDL_Rect>& repainted() const { return repainted_; }
+  int tileCount() const { return columns_ * rows_; }
+  int repaintedTileCount() const { return repaintedTiles_; }
+
+ private:
+  // The tiles a piece of work reaches, first to last in both directions.
+  struct TileBox {
+    std::int16_t left;
+    std::int16_t top;
+    std::int16_t right;
+    std::int16_t bottom;
+  };
+  struct Mask {
+    const SDL_Surface* image;
+    int x;
+    int y;
+    SDL_Color color;
+    TileBox tiles;
+  };
+  // A batch of triangles, or one mask, in painting order; `order` counts the triangles and
+  // masks recorded before its first one.
+  struct Step {
+    bool mask;
+    int first;
+    int end;
+    int order;
+  };
+
+  // The tiles of pixels from (left, top) to (right, bottom), inclusive; false when outside.
+  bool TilesOf(float left, float top, float right, float bottom, TileBox& box) const;
+  void Note(const TileBox& box, std::uint64_t work);
+  std::uint64_t Seed() const;
+  void ResetSums();
+  void FindRepainted();
+  void PaintSteps(PixelCanvas& canvas, bool clipped);
+  // Calls `paint` with the canvas clipped to each run of repainted tiles that `box` reaches
+  // where the work numbered `order` is not hidden.
+  template <typename Paint>
+  void InRepaintedTiles(PixelCanvas& canvas, const TileBox& box, int order, const Paint& paint);
+
+  int width_ = 0;
+  int height_ = 0;
+  int columns_ = 0;
+  int rows_ = 0;
+  SDL_Color clear_{0, 0, 0, 255};
+  std::vector<Uint32> pixels_;
+  std::vector<Uint32> background_;
+  // Changes whenever the background is baked anew; 0 while the clear colour is the background.
+  std::uint64_t backgroundKey_ = 0;
+  std::uint64_t bakes_ = 0;
+  bool onBackground_ = false;
+  bool repaintAll_ = true;
+  // This frame's sums and the last painted frame's, per tile, row after row.
+  std::vector<std::uint64_t> sums_;
+  std::vector<std::uint64_t> lastSums_;
+  std::vector<char> repaint_;
+  // Per tile, the number of the first recorded work that is not hidden.
+  std::vector<int> shownFrom_;
+  int recorded_ = 0;
+  std::vector<SDL_Rect> repainted_;
+  int repaintedTiles_ = 0;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<TileBox> triangleTiles_;
+  std::vector<Mask> masks_;
+  std::vector<Step> steps_;
+};
+
+}  // namespace backends
