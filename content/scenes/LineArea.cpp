@@ -80,6 +80,9 @@ constexpr Vec3 kQueueOrigin{-1.85f, 1.15f, kLineZ};
 constexpr float kQueueSpacing = 2.35f;
 constexpr Vec2 kBoxSize{2.0f, 1.2f};
 constexpr float kWallThickness = 0.12f;
+// The invisible solid of each side wall reaches this far out from the wall's inner face: as
+// thick as a part, so that a heap cannot press a part through it, and short of the next box.
+constexpr float kWallSolidThickness = 0.4f;
 // The front wall is low, so the slices inside show above it; they rest on an inner floor.
 constexpr float kBoxFrontHeight = 0.5f;
 constexpr float kInnerFloorHeight = 0.4f;
@@ -296,8 +299,9 @@ SceneObject& BuildBox(SceneObject& queue, int index, const std::vector<game::Box
   };
   solid("Floor", {0.0f, -kBoxSize.y * 0.5f + kInnerFloorHeight * 0.5f},
         {kBoxSize.x, kInnerFloorHeight});
-  solid("WallLeft", {-halfWidth + kWallThickness * 0.5f, 0.0f}, {kWallThickness, kBoxSize.y});
-  solid("WallRight", {halfWidth - kWallThickness * 0.5f, 0.0f}, {kWallThickness, kBoxSize.y});
+  float wallMiddle = halfWidth - kWallThickness + kWallSolidThickness * 0.5f;
+  solid("WallLeft", {-wallMiddle, 0.0f}, {kWallSolidThickness, kBoxSize.y});
+  solid("WallRight", {wallMiddle, 0.0f}, {kWallSolidThickness, kBoxSize.y});
   return root;
 }
 

@@ -33,8 +33,12 @@ Quaternion operator*(Quaternion a, Quaternion b) {
 }
 
 Quaternion Quaternion::FromEuler(Vec3 degrees) {
-  return AxisAngle({0, 1, 0}, degrees.y) * AxisAngle({1, 0, 0}, degrees.x) *
-         AxisAngle({0, 0, 1}, degrees.z);
+  // Most turns are about one axis (a spinner's every frame): a zero angle's factor is the
+  // identity, and leaving it out saves its sine and its product.
+  Quaternion turned = degrees.y != 0.0f ? AxisAngle({0, 1, 0}, degrees.y) : Identity();
+  if (degrees.x != 0.0f) turned = turned * AxisAngle({1, 0, 0}, degrees.x);
+  if (degrees.z != 0.0f) turned = turned * AxisAngle({0, 0, 1}, degrees.z);
+  return turned;
 }
 
 Vec3 Quaternion::ToEuler() const {

@@ -44,14 +44,21 @@ void ObjectPool::GiveAfter(SceneObject& object, float seconds) {
   if (member->state == State::Parked) return;
   member->state = State::Due;
   member->dueAt = GetTime().time + std::max(0.0f, seconds);
+  nextDueAt_ = std::min(nextDueAt_, member->dueAt);
 }
 
 void ObjectPool::ParkDue() {
-  if (members_.empty()) return;
   const double now = GetTime().time;
+  // Most frames nothing is due: the earliest time says so without a look at the members.
+  if (nextDueAt_ > now + kTimeSlack) return;
+  nextDueAt_ = kNothingDue;
   for (Member& member : members_) {
-    if (member.state != State::Due || member.dueAt > now + kTimeSlack) continue;
-    if (SceneObject* object = member.ref.get()) Park(member, *object);
+    if (member.state != State::Due) continue;
+    if (member.dueAt > now + kTimeSlack) {
+      nextDueAt_ = std::min(nextDueAt_, member.dueAt);
+    } else if (SceneObject* object = member.ref.get()) {
+      Park(member, *object);
+    }
   }
 }
 

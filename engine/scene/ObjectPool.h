@@ -77,6 +77,9 @@ class ObjectPool {
   std::size_t capacity_;
   ResetStep reset_;
   std::size_t parked_ = 0;
+  static constexpr double kNothingDue = 1e300;
+  // No member is due before this game time.
+  double nextDueAt_ = kNothingDue;
   std::vector<Fresh> fresh_;
   std::vector<Member> members_;
 };

@@ -10,8 +10,9 @@ void TweenManager::Update(float deltaTime) {
   ++updating_;
   const std::size_t count = tweens_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    // Held by its own pointer: a start may move the list's entries.
-    std::shared_ptr<Tween> tween = tweens_[i].tween;
+    // Read through its own pointer: a start may move the list's entries, but no tween is let
+    // go before the update ends (Retire).
+    Tween* tween = tweens_[i].tween.get();
     if (tween->IsAlive()) tween->Advance(deltaTime);
   }
   --updating_;

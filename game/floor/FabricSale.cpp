@@ -125,9 +125,13 @@ std::shared_ptr<Fabric::SellBoxSteps> Fabric::NewSaleSteps() {
 void Fabric::SlideParts(SellBoxSteps& steps, float duration) {
   engine::Scene& scene = object().scene();
   int found = 0;
-  const std::vector<engine::SceneObject*> parts = scene.FindAllByTag(kPartTag);
-  steps.parts.reserve(parts.size());
-  for (engine::SceneObject* part : parts) {
+  // Every part carries a body: the scene's live bodies are the shown parts, in scene order,
+  // without a search through the scene.
+  const engine::ComponentList<engine::RigidBody> bodies = scene.Live<engine::RigidBody>();
+  steps.parts.reserve(bodies.size());
+  for (engine::RigidBody* body : bodies) {
+    engine::SceneObject* part = &body->object();
+    if (part->tag() != kPartTag) continue;
     steps.parts.emplace_back(*part);
     if (++found > kMaxAnimatedParts) {
       scene.Destroy(*part);

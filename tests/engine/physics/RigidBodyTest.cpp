@@ -238,4 +238,210 @@ TEST(PhysicsStep, ABodyAtRestFollowsChangesToItsFloorAndItself) {
   }
 }
 
+// A body dropped onto a floor, left until it sleeps.
+struct RestingBody {
+  PhysicsWorld world;
+  engine::BoxCollider* floor = nullptr;
+  RigidBody* body = nullptr;
+
+  explicit RestingBody(bool touches = false) {
+    floor = &world.AddSolid({0.0f, 0.0f, 0.0f}, {4.0f, 1.0f});
+    body = &world.AddBody({0.0f, 1.0f, 0.0f});
+    body->radius = 0.1f;
+    body->bounciness = 0.35f;
+    body->touchesBodies = touches;
+    world.test.Step(120);
+  }
+  Vec3 at() const { return body->object().transform().position(); }
+};
+
+TEST(PhysicsStep, ABodyAtRestFallsAsleepAndLiesStill) {
+  RestingBody rest;
+  ASSERT_TRUE(rest.body->IsSleeping());
+  Vec3 slept = rest.at();
+  EXPECT_NEAR(slept.y, 0.6f, 1e-4f);
+  EXPECT_EQ(rest.body->velocity, Vec3{});
+  rest.world.test.Step(300);
+  EXPECT_TRUE(rest.body->IsSleeping());
+  EXPECT_EQ(rest.at(), slept);
+}
+
+TEST(PhysicsStep, AMovingBodyStaysAwake) {
+  PhysicsWorld world;
+  RigidBody& flying = world.AddBody({0.0f, 0.0f, 0.0f});
+  flying.useGravity = false;
+  flying.velocity = {RigidBody::kSleepSpeed * 2.0f, 0.0f, 0.0f};
+  world.test.Step(300);
+  EXPECT_FALSE(flying.IsSleeping());
+  EXPECT_NEAR(flying.object().transform().position().x, RigidBody::kSleepSpeed * 10.0f, 1e-3f);
+}
+
+// Every way a sleeping body is woken, and where it goes from there.
+TEST(PhysicsStep, ASleepingBodyWakesWhenItsWorldOrItselfChanges) {
+  struct Case {
+    const char* name;
+    void (*wake)(RestingBody& rest);
+    bool (*landed)(const RestingBody& rest);
+  };
+  auto fellThrough = [](const RestingBody& rest) { return rest.at().y < -10.0f; };
+  const std::vector<Case> cases{
+      {"velocity set",
+       [](RestingBody& rest) {
+         rest.body->velocity = {0.0f, 3.0f, 0.0f};
+       },
+       [](const RestingBody& rest) { return std::abs(rest.at().y - 0.6f) < 1e-3f; }},
+      {"force added",
+       [](RestingBody& rest) {
+         rest.body->AddForce({50.0f, 0.0f, 0.0f});
+       },
+       [](const RestingBody& rest) { return rest.at().x > 0.1f; }},
+      {"moved by code",
+       [](RestingBody& rest) {
+         rest.body->object().transform().SetPosition({1.0f, 2.0f, 0.0f});
+       },
+       [](const RestingBody& rest) {
+         return std::abs(rest.at().y - 0.6f) < 1e-3f && rest.at().x == 1.0f;
+       }},
+      {"floor moved up",
+       [](RestingBody& rest) {
+         rest.floor->object().transform().SetPosition({0.0f, 0.2f, 0.0f});
+       },
+       [](const RestingBody& rest) { return std::abs(rest.at().y - 0.8f) < 1e-3f; }},
+      {"floor moved down",
+       [](RestingBody& rest) {
+         rest.floor->object().transform().SetPosition({0.0f, -0.5f, 0.0f});
+       },
+       [](const RestingBody& rest) { return std::abs(rest.at().y - 0.1f) < 1e-3f; }},
+      {"floor hidden", [](RestingBody& rest) { rest.floor->object().SetActive(false); },
+       fellThrough},
+      {"floor switched off", [](RestingBody& rest) { rest.floor->SetEnabled(false); }, fellThrough},
+      {"floor destroyed",
+       [](RestingBody& rest) { rest.world.scene->Destroy(rest.floor->object()); }, fellThrough},
+      {"gravity switched on after sleeping without it",
+       [](RestingBody& rest) {
+         rest.floor->object().SetActive(false);
+         rest.body->useGravity = false;
+         rest.world.test.Step(60);
+         ASSERT_TRUE(rest.body->IsSleeping());
+         rest.body->useGravity = true;
+       },
+       fellThrough},
+      {"shown again with a velocity",
+       [](RestingBody& rest) {
+         rest.body->object().SetActive(false);
+         rest.body->velocity = {0.0f, 2.0f, 0.0f};
+         rest.body->object().SetActive(true);
+       },
+       [](const RestingBody& rest) { return std::abs(rest.at().y - 0.6f) < 1e-3f; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RestingBody rest;
+    ASSERT_TRUE(rest.body->IsSleeping());
+    c.wake(rest);
+    Vec3 before = rest.at();
+    // A destroyed object goes at the end of its frame.
+    rest.world.test.Step(2);
+    EXPECT_FALSE(rest.body->IsSleeping());
+    EXPECT_NE(rest.at(), before) << "it moved at once";
+    rest.world.test.Step(120);
+    EXPECT_TRUE(c.landed(rest)) << rest.at().x << ", " << rest.at().y;
+  }
+}
+
+TEST(PhysicsStep, ASleepingBodyIsAFixedObstacleUntilStruckOrLeftWithoutSupport) {
+  struct Case {
+    const char* name;
+    Vec3 upperStart;
+    bool lowerWakes;
+  };
+  // The upper body starts touching the lower one or falls onto it from 1.5 above.
+  const std::vector<Case> cases{{"laid on it", {0.0f, 0.8f, 0.0f}, false},
+                                {"dropped on it", {0.0f, 2.3f, 0.0f}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RestingBody rest(true);
+    ASSERT_TRUE(rest.body->IsSleeping());
+    RigidBody& upper = rest.world.AddBody(c.upperStart);
+    upper.radius = 0.1f;
+    upper.touchesBodies = true;
+    bool woke = false;
+    for (int frame = 0; frame < 60; ++frame) {
+      rest.world.test.Step();
+      woke = woke || !rest.body->IsSleeping();
+    }
+    EXPECT_EQ(woke, c.lowerWakes);
+    rest.world.test.Step(120);
+    EXPECT_TRUE(rest.body->IsSleeping());
+    EXPECT_TRUE(upper.IsSleeping());
+    // Nudged off the top of the lower body, to rest beside it.
+    Vec3 lower = rest.at();
+    Vec3 top = upper.object().transform().position();
+    EXPECT_NEAR(lower.y, 0.6f, 1e-3f);
+    EXPECT_GE((top - lower).Length(), 0.199f);
+  }
+}
+
+TEST(PhysicsStep, ABodyRestingOnASleepingOneFallsWhenThatOneGoes) {
+  struct Case {
+    const char* name;
+    void (*takeAway)(engine::Scene& scene, RigidBody& lower);
+  };
+  const std::vector<Case> cases{
+      {"moved away",
+       [](engine::Scene&, RigidBody& lower) {
+         lower.object().transform().SetPosition({1.5f, 0.6f, 0.0f});
+       }},
+      {"hidden", [](engine::Scene&, RigidBody& lower) { lower.object().SetActive(false); }},
+      {"destroyed", [](engine::Scene& scene, RigidBody& lower) { scene.Destroy(lower.object()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PhysicsWorld world;
+    world.AddSolid({0.0f, 0.0f, 0.0f}, {4.0f, 1.0f});
+    // Two bodies stacked exactly, so that the upper one balances on the lower one.
+    std::vector<RigidBody*> stack;
+    for (float y : {0.6f, 0.8f}) {
+      RigidBody& body = world.AddBody({0.0f, y, 0.0f});
+      body.radius = 0.1f;
+      body.touchesBodies = true;
+      stack.push_back(&body);
+    }
+    world.test.Step(60);
+    ASSERT_TRUE(stack[0]->IsSleeping() && stack[1]->IsSleeping());
+    ASSERT_NEAR(stack[1]->object().transform().position().y, 0.8f, 1e-3f);
+    c.takeAway(*world.scene, *stack[0]);
+    world.test.Step(120);
+    EXPECT_NEAR(stack[1]->object().transform().position().y, 0.6f, 1e-3f);
+  }
+}
+
+TEST(PhysicsStep, AHeapInABoxComesToRestInsideIt) {
+  PhysicsWorld world;
+  // A box as wide as four and a half bodies, its walls as thick as a body.
+  world.AddSolid({0.0f, -0.2f, 0.0f}, {2.0f, 0.4f});
+  for (float side : {-1.0f, 1.0f}) world.AddSolid({side * 1.08f, 3.0f, 0.0f}, {0.4f, 6.4f});
+  std::vector<RigidBody*> bodies;
+  for (int i = 0; i < 50; ++i) {
+    RigidBody& body = world.AddBody({-0.5f + 0.037f * static_cast<float>(i % 27), 5.0f, 0.0f});
+    body.radius = 0.2f;
+    body.bounciness = 0.35f;
+    body.touchesBodies = true;
+    bodies.push_back(&body);
+    world.test.Step(6);
+  }
+  world.test.Step(600);
+  std::vector<Vec3> rested;
+  for (RigidBody* body : bodies) {
+    Vec3 at = body->object().transform().position();
+    EXPECT_TRUE(body->IsSleeping()) << at.x << ", " << at.y;
+    EXPECT_TRUE(at.y > 0.0f && std::abs(at.x) < 0.88f) << "inside: " << at.x << ", " << at.y;
+    rested.push_back(at);
+  }
+  world.test.Step(60);
+  for (std::size_t i = 0; i < bodies.size(); ++i) {
+    EXPECT_EQ(bodies[i]->object().transform().position(), rested[i]);
+  }
+}
+
 }  // namespace
