@@ -29,6 +29,21 @@ SDL_Color ColourOf(Uint32 pixel) {
           static_cast<Uint8>(pixel), static_cast<Uint8>(pixel >> 24)};
 }
 
+// The mesh's corners as the renderer gets them; `wholePixels` moves each to a whole pixel.
+std::vector<SDL_Vertex> VerticesOf(const backends::Mesh& mesh, bool wholePixels) {
+  std::vector<SDL_Vertex> vertices;
+  for (const backends::MeshVertex& from : mesh.vertices) {
+    auto channel = [](float value) { return static_cast<Uint8>(std::lround(value * 255.0f)); };
+    SDL_FPoint at{from.position.x, from.position.y};
+    if (wholePixels) at = {std::floor(at.x), std::floor(at.y)};
+    vertices.push_back({at,
+                        {channel(from.color.r), channel(from.color.g), channel(from.color.b),
+                         channel(from.color.a)},
+                        {0.0f, 0.0f}});
+  }
+  return vertices;
+}
+
 // A white canvas of kSide pixels a side over its own pixels.
 class PixelCanvasTest : public ::testing::Test {
  protected:
@@ -218,14 +233,7 @@ TEST(PixelCanvasLook, MatchesSdlsRendererOnShadedShapes) {
     shape.shading = shading;
     backends::ShapeGeometry::Append(shape, static_cast<float>(kHeight), mesh);
   }
-  std::vector<SDL_Vertex> vertices;
-  for (const backends::MeshVertex& from : mesh.vertices) {
-    auto channel = [](float value) { return static_cast<Uint8>(std::lround(value * 255.0f)); };
-    vertices.push_back({{std::floor(from.position.x), std::floor(from.position.y)},
-                        {channel(from.color.r), channel(from.color.g), channel(from.color.b),
-                         channel(from.color.a)},
-                        {0.0f, 0.0f}});
-  }
+  const std::vector<SDL_Vertex> vertices = VerticesOf(mesh, true);
   const int indexCount = static_cast<int>(mesh.indices.size());
 
   SDL_Surface* surface =
@@ -373,14 +381,7 @@ TEST(PixelCanvasSameAsBefore, PaintsTheShadedShapesAsBefore) {
     shape.shading = shading;
     backends::ShapeGeometry::Append(shape, static_cast<float>(kHeight), mesh);
   }
-  std::vector<SDL_Vertex> vertices;
-  for (const backends::MeshVertex& from : mesh.vertices) {
-    auto channel = [](float value) { return static_cast<Uint8>(std::lround(value * 255.0f)); };
-    vertices.push_back({{from.position.x, from.position.y},
-                        {channel(from.color.r), channel(from.color.g), channel(from.color.b),
-                         channel(from.color.a)},
-                        {0.0f, 0.0f}});
-  }
+  const std::vector<SDL_Vertex> vertices = VerticesOf(mesh, false);
   std::vector<Uint32> ours(kWidth * kHeight, 0xFF203040u);
   std::vector<Uint32> theirs = ours;
   PixelCanvas canvas;
