@@ -24,6 +24,11 @@ float Wrap360(float degrees) {
   return wrapped;
 }
 
+// The sine of the x angle of y * x * z, the rotation matrix entry that isolates it.
+float SinEulerX(const Quaternion& q) {
+  return std::clamp(2.0f * (q.w * q.x - q.y * q.z), -1.0f, 1.0f);
+}
+
 }  // namespace
 
 Quaternion operator*(Quaternion a, Quaternion b) {
@@ -41,10 +46,13 @@ Quaternion Quaternion::FromEuler(Vec3 degrees) {
   return turned;
 }
 
+float Quaternion::EulerX() const {
+  return Wrap360(std::asin(SinEulerX(*this)) * kRadToDeg);
+}
+
 Vec3 Quaternion::ToEuler() const {
   // Inverse of y * x * z: read the rotation matrix entries that isolate each angle.
-  float sinX = 2.0f * (w * x - y * z);
-  sinX = std::clamp(sinX, -1.0f, 1.0f);
+  float sinX = SinEulerX(*this);
   float ex = std::asin(sinX);
   float ey;
   float ez;

@@ -15,6 +15,8 @@ struct Quaternion {
   static Quaternion Identity() { return {}; }
   static Quaternion FromEuler(Vec3 degrees);
   Vec3 ToEuler() const;
+  // ToEuler().x alone, for a check made every frame.
+  float EulerX() const;
 
   friend Quaternion operator*(Quaternion a, Quaternion b);
   Vec3 Rotate(Vec3 v) const;

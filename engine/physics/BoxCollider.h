@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 
@@ -17,6 +19,16 @@ class BoxCollider : public Component {
     Vec2 max;
   };
   Bounds WorldBounds() const;
+
+ private:
+  // The bounds last worked out, kept while the transform, the size and the centre stay.
+  struct Kept {
+    unsigned worldVersion;
+    Vec2 size;
+    Vec2 center;
+    Bounds bounds;
+  };
+  mutable std::optional<Kept> kept_;
 };
 
 }  // namespace engine

@@ -46,6 +46,7 @@ void Transform::RefreshWorld() const {
     worldScale_ = localScale_;
   }
   worldStale_ = false;
+  ++worldVersion_;
 }
 
 Vec3 Transform::position() const {

@@ -44,6 +44,10 @@ class Transform {
   // The world scale, ignoring any skew that rotated parents would add.
   Vec3 lossyScale() const;
 
+  // Moves on each time the world values are worked out again, so that whatever is derived from
+  // them can be kept while it stays the same (read after `position()` or another world value).
+  unsigned worldVersion() const { return worldVersion_; }
+
   // An interface element's transform (it holds a canvas or an interface rectangle).
   bool placesInterface() const { return interface_; }
 
@@ -83,6 +87,7 @@ class Transform {
   mutable Quaternion worldRotation_;
   mutable Vec3 worldScale_ = Vec3::One();
   mutable bool placementKept_ = false;
+  mutable unsigned worldVersion_ = 0;
 };
 
 }  // namespace engine

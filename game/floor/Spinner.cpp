@@ -145,7 +145,7 @@ void Spinner::MoveCharacter(float deltaTime) {
 
 bool Spinner::RotorPassesTop() const {
   const engine::SceneObject* rotor = model.get();
-  return rotor != nullptr && rotor->transform().eulerAngles().x < kSpeedIconWindow;
+  return rotor != nullptr && rotor->transform().rotation().EulerX() < kSpeedIconWindow;
 }
 
 void Spinner::ShowSpeedIcon() {

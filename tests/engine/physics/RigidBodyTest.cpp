@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,45 @@ TEST(PhysicsStep, ABodyAtRestFollowsChangesToItsFloorAndItself) {
     } else {
       EXPECT_NEAR(y, c.restY, 1e-3f);
     }
+  }
+}
+
+// A collider's bounds are kept between reads; every change that moves them must show.
+TEST(BoxCollider, KeptBoundsFollowTheColliderItsParentAndItsShape) {
+  testing_support::TestEngine test;
+  SceneObject* parent = nullptr;
+  engine::BoxCollider* solid = nullptr;
+  test.LoadScene([&](engine::Scene& scene) {
+    parent = &scene.CreateObject("parent");
+    solid = &scene.CreateObject("solid", parent).AddComponent<engine::BoxCollider>();
+    solid->size = {2.0f, 1.0f};
+  });
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    engine::Vec2 min;
+    engine::Vec2 max;
+  };
+  const std::vector<Case> cases{
+      {"as made", [] {}, {-1.0f, -0.5f}, {1.0f, 0.5f}},
+      {"the parent moves", [&] { parent->transform().SetPosition({3.0f, 0.0f, 0.0f}); },
+       {2.0f, -0.5f}, {4.0f, 0.5f}},
+      {"the parent grows", [&] { parent->transform().SetLocalScale({2.0f, 2.0f, 1.0f}); },
+       {1.0f, -1.0f}, {5.0f, 1.0f}},
+      {"the centre moves", [&] { solid->center = {0.0f, 1.0f}; }, {1.0f, 1.0f}, {5.0f, 3.0f}},
+      {"the size changes", [&] { solid->size = {1.0f, 1.0f}; }, {2.0f, 1.0f}, {4.0f, 3.0f}},
+      {"the collider itself moves",
+       [&] { solid->object().transform().SetLocalPosition({0.0f, -1.0f, 0.0f}); },
+       {2.0f, -1.0f}, {4.0f, 1.0f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change();
+    engine::BoxCollider::Bounds bounds = solid->WorldBounds();
+    EXPECT_NEAR(bounds.min.x, c.min.x, 1e-5f);
+    EXPECT_NEAR(bounds.min.y, c.min.y, 1e-5f);
+    EXPECT_NEAR(bounds.max.x, c.max.x, 1e-5f);
+    EXPECT_NEAR(bounds.max.y, c.max.y, 1e-5f);
   }
 }
 
