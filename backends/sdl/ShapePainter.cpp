@@ -54,12 +54,14 @@ void ShapePainter::Add(const engine::ShapeCommand& shape, engine::Vec2 screen) {
     for (int i = 0; i < count; ++i) covers_.push_back({mesh_.indices.size(), rects[i]});
   }
   ShapeGeometry::Append(shape, screen, shaded_, mesh_);
+  if (canvas_ != nullptr) shapeEnds_.push_back(mesh_.indices.size());
 }
 
 void ShapePainter::Flush() {
   if (mesh_.indices.empty()) {
     mesh_.Clear();
     covers_.clear();
+    shapeEnds_.clear();
     return;
   }
   vertices_.resize(mesh_.vertices.size());
@@ -71,18 +73,18 @@ void ShapePainter::Flush() {
     vertices_[i].tex_coord = {0.0f, 0.0f};
   }
   if (canvas_ != nullptr) {
-    std::size_t painted = 0;
-    auto paintUpTo = [&](std::size_t end) {
-      canvas_->FillTriangles(vertices_.data(), mesh_.indices.data() + painted,
-                             static_cast<int>(end - painted));
-      painted = end;
-    };
-    for (const Cover& cover : covers_) {
-      paintUpTo(cover.firstIndex);
-      canvas_->Cover(cover.rect.x, cover.rect.y, cover.rect.x + cover.rect.w,
-                     cover.rect.y + cover.rect.h);
+    // A shape's covers come before its own triangles.
+    auto cover = covers_.begin();
+    std::size_t start = 0;
+    for (std::size_t end : shapeEnds_) {
+      for (; cover != covers_.end() && cover->firstIndex <= start; ++cover) {
+        canvas_->Cover(cover->rect.x, cover->rect.y, cover->rect.x + cover->rect.w,
+                       cover->rect.y + cover->rect.h);
+      }
+      canvas_->FillShape(vertices_.data(), mesh_.indices.data() + start,
+                         static_cast<int>(end - start));
+      start = end;
     }
-    paintUpTo(mesh_.indices.size());
   } else {
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
                        mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));
@@ -91,6 +93,7 @@ void ShapePainter::Flush() {
   ++batchesPainted_;
   mesh_.Clear();
   covers_.clear();
+  shapeEnds_.clear();
 }
 
 }  // namespace backends

@@ -41,6 +41,8 @@ class ShapePainter {
   };
   Mesh mesh_;
   std::vector<Cover> covers_;
+  // Where each shape's indices end in the mesh: the canvas sums each shape as one piece.
+  std::vector<std::size_t> shapeEnds_;
   std::vector<SDL_Vertex> vertices_;
   int trianglesPainted_ = 0;
   int batchesPainted_ = 0;

@@ -68,35 +68,59 @@ void TileCanvas::Begin(int width, int height, SDL_Color clear) {
 }
 
 void TileCanvas::FillTriangles(const SDL_Vertex* vertices, const int* indices, int indexCount) {
-  int first = static_cast<int>(triangleTiles_.size());
-  int order = recorded_;
+  for (int i = 0; i + 2 < indexCount; i += 3) FillShape(vertices, indices + i, 3);
+}
+
+void TileCanvas::FillShape(const SDL_Vertex* vertices, const int* indices, int indexCount) {
+  const int first = static_cast<int>(vertices_.size() / 3);
+  float left = 0.0f;
+  float top = 0.0f;
+  float right = -1.0f;
+  float bottom = -1.0f;
+  // One sum per corner of the triangles, so the three run side by side.
+  std::uint64_t sums[3] = {kBasis, kBasis, kBasis};
+  const float width = static_cast<float>(width_);
+  const float height = static_cast<float>(height_);
   for (int i = 0; i + 2 < indexCount; i += 3) {
     const SDL_Vertex& a = vertices[indices[i]];
     const SDL_Vertex& b = vertices[indices[i + 1]];
     const SDL_Vertex& c = vertices[indices[i + 2]];
     // The canvas paints nothing of a triangle that is clear at every corner.
     if (a.color.a == 0 && b.color.a == 0 && c.color.a == 0) continue;
-    TileBox box;
-    if (!TilesOf(std::min({a.position.x, b.position.x, c.position.x}),
-                 std::min({a.position.y, b.position.y, c.position.y}),
-                 std::max({a.position.x, b.position.x, c.position.x}),
-                 std::max({a.position.y, b.position.y, c.position.y}), box)) {
+    float minX = std::min({a.position.x, b.position.x, c.position.x});
+    float minY = std::min({a.position.y, b.position.y, c.position.y});
+    float maxX = std::max({a.position.x, b.position.x, c.position.x});
+    float maxY = std::max({a.position.y, b.position.y, c.position.y});
+    // Also left out: a corner that is not a number.
+    if (!(minX <= maxX && minY <= maxY) || maxX < 0.0f || maxY < 0.0f || minX > width ||
+        minY > height) {
       continue;
     }
-    Note(box, Spread(Mix(Mix(Mix(kBasis, a), b), c)));
+    if (right < left) {
+      left = minX;
+      top = minY;
+      right = maxX;
+      bottom = maxY;
+    } else {
+      left = std::min(left, minX);
+      top = std::min(top, minY);
+      right = std::max(right, maxX);
+      bottom = std::max(bottom, maxY);
+    }
+    sums[0] = Mix(sums[0], a);
+    sums[1] = Mix(sums[1], b);
+    sums[2] = Mix(sums[2], c);
     vertices_.push_back(a);
     vertices_.push_back(b);
     vertices_.push_back(c);
-    triangleTiles_.push_back(box);
   }
-  int end = static_cast<int>(triangleTiles_.size());
-  if (first == end) return;
+  const int end = static_cast<int>(vertices_.size() / 3);
+  TileBox box;
+  if (first == end || !TilesOf(left, top, right, bottom, box)) return;
+  std::uint64_t work = Mix(Mix(Mix(kBasis, sums[0]), sums[1]), sums[2]);
+  Note(box, Spread(Mix(work, static_cast<std::uint64_t>(end - first))));
+  works_.push_back({false, first, end, recorded_, box});
   recorded_ += end - first;
-  if (!steps_.empty() && !steps_.back().mask && steps_.back().end == first) {
-    steps_.back().end = end;
-  } else {
-    steps_.push_back({false, first, end, order});
-  }
 }
 
 void TileCanvas::BlendMask(const SDL_Surface& mask, int x, int y, SDL_Color color) {
@@ -112,8 +136,8 @@ void TileCanvas::BlendMask(const SDL_Surface& mask, int x, int y, SDL_Color colo
                        static_cast<std::uint32_t>(y));
   Note(box, Spread(Mix(work, Bits(color))));
   int index = static_cast<int>(masks_.size());
-  masks_.push_back({&mask, x, y, color, box});
-  steps_.push_back({true, index, index + 1, recorded_++});
+  masks_.push_back({&mask, x, y, color});
+  works_.push_back({true, index, index + 1, recorded_++, box});
 }
 
 void TileCanvas::Cover(float left, float top, float right, float bottom) {
@@ -148,7 +172,7 @@ void TileCanvas::BakeBackground() {
   PixelCanvas canvas;
   canvas.Attach(background_.data(), width_, height_, width_);
   canvas.Clear(clear_);
-  PaintSteps(canvas, false);
+  PaintWorks(canvas, false);
   backgroundKey_ = ++bakes_;
   onBackground_ = true;
   ResetSums();
@@ -175,7 +199,7 @@ void TileCanvas::End() {
       canvas.Clear(clear_);
     }
   }
-  PaintSteps(canvas, true);
+  PaintWorks(canvas, true);
 }
 
 bool TileCanvas::TilesOf(float left, float top, float right, float bottom, TileBox& box) const {
@@ -216,9 +240,8 @@ void TileCanvas::ResetSums() {
   std::fill(shownFrom_.begin(), shownFrom_.end(), 0);
   recorded_ = 0;
   vertices_.clear();
-  triangleTiles_.clear();
   masks_.clear();
-  steps_.clear();
+  works_.clear();
 }
 
 void TileCanvas::FindRepainted() {
@@ -249,28 +272,67 @@ void TileCanvas::FindRepainted() {
   }
 }
 
-void TileCanvas::PaintSteps(PixelCanvas& canvas, bool clipped) {
-  for (const Step& step : steps_) {
-    if (step.mask) {
-      const Mask& mask = masks_[step.first];
+void TileCanvas::PaintWorks(PixelCanvas& canvas, bool clipped) {
+  for (const Work& work : works_) {
+    if (work.mask) {
+      const Mask& mask = masks_[work.first];
       auto paint = [&] { canvas.BlendMask(*mask.image, mask.x, mask.y, mask.color); };
       if (clipped) {
-        InRepaintedTiles(canvas, mask.tiles, step.order, paint);
+        InRepaintedTiles(canvas, work.tiles, work.order, paint);
       } else {
         paint();
       }
-      continue;
-    }
-    for (int i = step.first; i < step.end; ++i) {
-      const SDL_Vertex* corners = vertices_.data() + 3 * i;
-      auto paint = [&] { canvas.FillTriangle(corners[0], corners[1], corners[2]); };
-      if (clipped) {
-        InRepaintedTiles(canvas, triangleTiles_[i], step.order + i - step.first, paint);
-      } else {
-        paint();
+    } else if (clipped) {
+      PaintShape(canvas, work);
+    } else {
+      for (int i = work.first; i < work.end; ++i) {
+        const SDL_Vertex* corners = vertices_.data() + 3 * i;
+        canvas.FillTriangle(corners[0], corners[1], corners[2]);
       }
     }
   }
+}
+
+// A cover only ever falls between two pieces of work, so every triangle of a shape is hidden
+// in the same tiles: where the shape is painted in every tile it reaches, its triangles are
+// painted in one go, and otherwise each in the repainted tiles it reaches itself.
+void TileCanvas::PaintShape(PixelCanvas& canvas, const Work& work) {
+  Reach reach = ReachOf(work.tiles, work.order);
+  if (reach == Reach::None) return;
+  if (reach == Reach::All) {
+    canvas.SetClip(work.tiles.left * kTileSide, work.tiles.top * kTileSide,
+                   (work.tiles.right + 1) * kTileSide, (work.tiles.bottom + 1) * kTileSide);
+  }
+  for (int i = work.first; i < work.end; ++i) {
+    const SDL_Vertex* corners = vertices_.data() + 3 * i;
+    auto paint = [&] { canvas.FillTriangle(corners[0], corners[1], corners[2]); };
+    if (reach == Reach::All) {
+      paint();
+      continue;
+    }
+    TileBox box;
+    if (TilesOf(std::min({corners[0].position.x, corners[1].position.x, corners[2].position.x}),
+                std::min({corners[0].position.y, corners[1].position.y, corners[2].position.y}),
+                std::max({corners[0].position.x, corners[1].position.x, corners[2].position.x}),
+                std::max({corners[0].position.y, corners[1].position.y, corners[2].position.y}),
+                box)) {
+      InRepaintedTiles(canvas, box, work.order, paint);
+    }
+  }
+}
+
+TileCanvas::Reach TileCanvas::ReachOf(const TileBox& box, int order) const {
+  bool all = true;
+  bool any = false;
+  for (int row = box.top; row <= box.bottom; ++row) {
+    for (int column = box.left; column <= box.right; ++column) {
+      int tile = row * columns_ + column;
+      bool painted = repaint_[tile] != 0 && order >= shownFrom_[tile];
+      all = all && painted;
+      any = any || painted;
+    }
+  }
+  return !any ? Reach::None : all ? Reach::All : Reach::Some;
 }
 
 // Where every tile the work reaches is repainted, the work is painted once; otherwise once per
@@ -278,26 +340,18 @@ void TileCanvas::PaintSteps(PixelCanvas& canvas, bool clipped) {
 template <typename Paint>
 void TileCanvas::InRepaintedTiles(PixelCanvas& canvas, const TileBox& box, int order,
                                   const Paint& paint) {
-  auto paints = [&](int row, int column) {
-    int tile = row * columns_ + column;
-    return repaint_[tile] != 0 && order >= shownFrom_[tile];
-  };
-  bool all = true;
-  bool any = false;
-  for (int row = box.top; row <= box.bottom; ++row) {
-    for (int column = box.left; column <= box.right; ++column) {
-      bool painted = paints(row, column);
-      all = all && painted;
-      any = any || painted;
-    }
-  }
-  if (!any) return;
-  if (all) {
+  Reach reach = ReachOf(box, order);
+  if (reach == Reach::None) return;
+  if (reach == Reach::All) {
     canvas.SetClip(box.left * kTileSide, box.top * kTileSide, (box.right + 1) * kTileSide,
                    (box.bottom + 1) * kTileSide);
     paint();
     return;
   }
+  auto paints = [&](int row, int column) {
+    int tile = row * columns_ + column;
+    return repaint_[tile] != 0 && order >= shownFrom_[tile];
+  };
   for (int row = box.top; row <= box.bottom; ++row) {
     int column = box.left;
     while (column <= box.right) {

@@ -23,11 +23,16 @@ namespace backends {
 // last frame painted from.
 class TileCanvas {
  public:
-  static constexpr int kTileSide = 32;
+  static constexpr int kTileSide = 24;
 
   // Starts a frame of `width` x `height` pixels cleared to `clear`; a new size repaints all.
   void Begin(int width, int height, SDL_Color clear);
+  // Each triangle is a piece of work of its own.
   void FillTriangles(const SDL_Vertex* vertices, const int* indices, int indexCount);
+  // The triangles of one shape as one piece of work: summed together over the tiles of their
+  // bounds, so a shape costs one sum per tile it reaches. Keep to one shape a call: anything
+  // that changes in it repaints all its tiles.
+  void FillShape(const SDL_Vertex* vertices, const int* indices, int indexCount);
   void BlendMask(const SDL_Surface& mask, int x, int y, SDL_Color color);
   // What is recorded next paints every pixel whose centre lies in the rectangle from (left,
   // top) to (right, bottom) at full colour, so what was recorded before is hidden there.
@@ -64,15 +69,15 @@ class TileCanvas {
     int x;
     int y;
     SDL_Color color;
-    TileBox tiles;
   };
-  // A batch of triangles, or one mask, in painting order; `order` counts the triangles and
+  // A shape's triangles, or one mask, in painting order; `order` counts the triangles and
   // masks recorded before its first one.
-  struct Step {
+  struct Work {
     bool mask;
     int first;
     int end;
     int order;
+    TileBox tiles;
   };
 
   // The tiles of pixels from (left, top) to (right, bottom), inclusive; false when outside.
@@ -81,7 +86,11 @@ class TileCanvas {
   std::uint64_t Seed() const;
   void ResetSums();
   void FindRepainted();
-  void PaintSteps(PixelCanvas& canvas, bool clipped);
+  void PaintWorks(PixelCanvas& canvas, bool clipped);
+  void PaintShape(PixelCanvas& canvas, const Work& work);
+  // Whether the work numbered `order` is painted in none, some or all of the tiles of `box`.
+  enum class Reach { None, Some, All };
+  Reach ReachOf(const TileBox& box, int order) const;
   // Calls `paint` with the canvas clipped to each run of repainted tiles that `box` reaches
   // where the work numbered `order` is not hidden.
   template <typename Paint>
@@ -108,10 +117,10 @@ class TileCanvas {
   int recorded_ = 0;
   std::vector<SDL_Rect> repainted_;
   int repaintedTiles_ = 0;
+  // Three corners a triangle.
   std::vector<SDL_Vertex> vertices_;
-  std::vector<TileBox> triangleTiles_;
   std::vector<Mask> masks_;
-  std::vector<Step> steps_;
+  std::vector<Work> works_;
 };
 
 }  // namespace backends

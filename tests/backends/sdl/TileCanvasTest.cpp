@@ -224,6 +224,49 @@ TEST_F(TileCanvasTest, ChangesHiddenUnderACoverRepaintNothingThere) {
   ExpectSame(canvas, PaintedWhole(frame));
 }
 
+// A shape's triangles are one piece of work: a change anywhere in it repaints every tile of its
+// bounds, and shapes that reach repainted and kept tiles alike are painted only where needed.
+TEST_F(TileCanvasTest, PaintsAShapeAsOnePieceWhereverItChanged) {
+  const SDL_Color blue{30, 60, 200, 160};
+  const SDL_Color green{20, 180, 40, 255};
+  // Two small triangles in the first and fourth tile of the first tile row.
+  auto shape = [&](float shift) {
+    return std::vector<SDL_Vertex>{
+        Corner(4 + shift, 4, blue),         Corner(14 + shift, 4, green),
+        Corner(4 + shift, 14, blue),        Corner(3 * kTile + 4, 4, green),
+        Corner(3 * kTile + 14, 4, blue),    Corner(3 * kTile + 4, 14, green)};
+  };
+  // A big triangle under both, across many tiles, that never changes.
+  std::vector<SDL_Vertex> under = {Corner(0, 0, {200, 20, 20, 255}),
+                                   Corner(kWidth, 10, {20, 20, 200, 255}),
+                                   Corner(10, kHeight, {20, 200, 20, 255})};
+  TileCanvas canvas;
+  auto paint = [&](float shift) {
+    canvas.Begin(kWidth, kHeight, kClear);
+    canvas.FillShape(under.data(), Sequence(3).data(), 3);
+    std::vector<SDL_Vertex> mine = shape(shift);
+    canvas.FillShape(mine.data(), Sequence(6).data(), 6);
+    canvas.End();
+
+    std::vector<Uint32> whole(static_cast<std::size_t>(kWidth * kHeight));
+    PixelCanvas plain;
+    plain.Attach(whole.data(), kWidth, kHeight, kWidth);
+    plain.Clear(kClear);
+    plain.FillTriangles(under.data(), Sequence(3).data(), 3);
+    plain.FillTriangles(mine.data(), Sequence(6).data(), 6);
+    ExpectSame(canvas, whole);
+  };
+  paint(0.0f);
+  paint(0.0f);
+  EXPECT_EQ(canvas.repaintedTileCount(), 0);
+
+  paint(3.0f);
+  EXPECT_EQ(canvas.repaintedTileCount(), 4) << "the tiles the shape's bounds reach, no more";
+  ASSERT_EQ(canvas.repainted().size(), 1u);
+  EXPECT_EQ(canvas.repainted().front().x, 0);
+  EXPECT_EQ(canvas.repainted().front().w, 4 * kTile);
+}
+
 // A baked background stands for the clear colour until a frame paints without it.
 TEST_F(TileCanvasTest, KeepsTheBakedBackgroundUnderLaterFrames) {
   std::vector<SDL_Vertex> stripe = BoxTriangles({0, 40, kWidth, 12}, {10, 10, 10, 255});
