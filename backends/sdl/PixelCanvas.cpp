@@ -120,7 +120,36 @@ void PaintOpaqueSpan(Uint32* row, int count, const Span& span) {
   int r = span.value[0];
   int g = span.value[1];
   int b = span.value[2];
-  for (int i = 0; i < count; ++i) {
+  int i = 0;
+#if defined(__SSE2__)
+  // Four pixels at a time, each channel at its first value plus the steps up to its pixel, as
+  // one at a time: within 0..kFixedMax over the span, so its whole part is bits 16 to 23.
+  auto four = [](int value, int step) {
+    return _mm_set_epi32(value + 3 * step, value + 2 * step, value + step, value);
+  };
+  __m128i reds = four(r, span.step[0]);
+  __m128i greens = four(g, span.step[1]);
+  __m128i blues = four(b, span.step[2]);
+  const __m128i redSteps = _mm_set1_epi32(4 * span.step[0]);
+  const __m128i greenSteps = _mm_set1_epi32(4 * span.step[1]);
+  const __m128i blueSteps = _mm_set1_epi32(4 * span.step[2]);
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
+  const __m128i redBits = _mm_set1_epi32(0x00FF0000);
+  const __m128i greenBits = _mm_set1_epi32(0x0000FF00);
+  for (; i + 4 <= count; i += 4) {
+    __m128i pixels = _mm_or_si128(_mm_and_si128(reds, redBits),
+                                  _mm_and_si128(_mm_srli_epi32(greens, 8), greenBits));
+    pixels = _mm_or_si128(_mm_or_si128(pixels, _mm_srli_epi32(blues, 16)), opaque);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), pixels);
+    reds = _mm_add_epi32(reds, redSteps);
+    greens = _mm_add_epi32(greens, greenSteps);
+    blues = _mm_add_epi32(blues, blueSteps);
+  }
+  r += i * span.step[0];
+  g += i * span.step[1];
+  b += i * span.step[2];
+#endif
+  for (; i < count; ++i) {
     row[i] = Pack(static_cast<Uint32>(r) >> 16, static_cast<Uint32>(g) >> 16,
                   static_cast<Uint32>(b) >> 16);
     r += span.step[0];
