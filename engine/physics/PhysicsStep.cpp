@@ -22,8 +22,12 @@ constexpr float kNearShare = 0.25f;
 // How far apart, as a share of the reach, two bodies are still worked on as a pair in a step.
 constexpr float kContactShare = 0.05f;
 // Pushing bodies apart once a step lets a heap sink into itself: each pass hands on only half
-// of what the bodies above press down, so a heap is worked through this many times.
+// of what the bodies above press down, so a heap is worked through this many times. The last
+// pass builds the heap from the bottom up: of two bodies, one clearly above the other (by more
+// than this share of their reach) takes the whole push, so the lower one carries it as a floor
+// would. Without that a tall heap never stops shaking and never falls asleep.
 constexpr int kSeparationPasses = 2;
+constexpr float kAboveShare = 0.5f;
 
 struct Solid {
   const BoxCollider* collider;
@@ -134,9 +138,23 @@ struct Contact {
   Moved* b;
 };
 
-// Circles that overlap move apart by half the overlap each and stop closing in on each other;
-// against a sleeping body an awake one takes the whole push.
-void PushApart(Moved& a, Moved& b) {
+// How two bodies share a push: evenly, or the upper one takes it all where it lies clearly
+// above the lower one.
+enum class Sharing { Even, UpperMoves };
+
+// The share of a push between `a` and `b` (`dy` = b above a) that `a` takes. Against a
+// sleeping body an awake one takes the whole push.
+float ShareOfA(const Moved& a, const Moved& b, float dy, float reach, Sharing sharing) {
+  if (a.asleep) return 0.0f;
+  if (b.asleep) return 1.0f;
+  if (sharing == Sharing::UpperMoves && std::abs(dy) > reach * kAboveShare) {
+    return dy > 0.0f ? 0.0f : 1.0f;
+  }
+  return 0.5f;
+}
+
+// Circles that overlap move apart and stop closing in on each other.
+void PushApart(Moved& a, Moved& b, Sharing sharing = Sharing::Even) {
   float reach = a.radius + b.radius;
   float dx = b.position.x - a.position.x;
   float dy = b.position.y - a.position.y;
@@ -146,7 +164,7 @@ void PushApart(Moved& a, Moved& b) {
   Vec3 normal =
       distance > 1e-6f ? Vec3{dx / distance, dy / distance, 0.0f} : Vec3{0.0f, 1.0f, 0.0f};
   // The share of the push and of the stopped closing speed that each body takes.
-  float aShare = a.asleep ? 0.0f : (b.asleep ? 1.0f : 0.5f);
+  float aShare = ShareOfA(a, b, dy, reach, sharing);
   float bShare = 1.0f - aShare;
   float push = reach - distance;
   a.position = a.position - normal * (push * aShare);
@@ -189,6 +207,33 @@ void FirstPushesApart(const std::vector<Moved*>& touching, bool withSleepers,
       float kept = reach * (1.0f + kContactShare);
       if (squared < kept * kept) contacts.push_back({&a, &b});
       PushApart(a, b);
+    }
+  }
+}
+
+void PushOutOfAll(Moved& m, const std::vector<Solid>& solids) {
+  for (const Solid& solid : solids) PushOut(m, solid, 1.0f);
+}
+
+// The lower of a pair's two bodies.
+float FootOf(const Contact& contact) {
+  return std::min(contact.a->position.y, contact.b->position.y);
+}
+
+// The further passes over the pairs found by the first one, the last from the bottom up.
+void FurtherPushesApart(const std::vector<Moved*>& touching, std::vector<Contact>& contacts,
+                        const std::vector<Solid>& solids) {
+  for (int pass = 1; pass < kSeparationPasses; ++pass) {
+    for (Moved* m : touching) {
+      if (m->pushed) PushOutOfAll(*m, solids);
+    }
+    const bool last = pass == kSeparationPasses - 1;
+    if (last) {
+      std::sort(contacts.begin(), contacts.end(),
+                [](const Contact& x, const Contact& y) { return FootOf(x) < FootOf(y); });
+    }
+    for (Contact& contact : contacts) {
+      PushApart(*contact.a, *contact.b, last ? Sharing::UpperMoves : Sharing::Even);
     }
   }
 }
@@ -254,10 +299,6 @@ void KeepSolidsNear(const std::vector<Moved>& awake, const std::vector<Solid>& s
       near.push_back(solid);
     }
   }
-}
-
-void PushOutOfAll(Moved& m, const std::vector<Solid>& solids) {
-  for (const Solid& solid : solids) PushOut(m, solid, 1.0f);
 }
 
 // A speed cut down to what the body made good, and to nothing if it was pushed back: being
@@ -373,12 +414,7 @@ void StepPhysics(Scene& scene, float deltaTime) {
                  lists.touching);
   if (!lists.touching.empty()) {
     FirstPushesApart(lists.touching, !lists.nearSleepers.empty(), lists.contacts);
-    for (int pass = 1; pass < kSeparationPasses; ++pass) {
-      for (Moved* m : lists.touching) {
-        if (m->pushed) PushOutOfAll(*m, lists.nearSolids);
-      }
-      for (Contact& contact : lists.contacts) PushApart(*contact.a, *contact.b);
-    }
+    FurtherPushesApart(lists.touching, lists.contacts, lists.nearSolids);
   }
   for (Moved& m : lists.awake) {
     m.body->NoteStep(m.start, Settle(m, lists.nearSolids, deltaTime), deltaTime);
