@@ -140,6 +140,10 @@ void BM_StampPerFramePlainSqlite(benchmark::State& state) {
 }
 BENCHMARK(BM_StampPerFramePlainSqlite)->Name("StampPerFrame/PlainSqliteWriteThrough");
 
+// The ratios run this long: a flush in sixteen empties the write-ahead log into the file, with
+// two syncs whose time varies a lot, so a short run's flushes hold too few of them to average.
+constexpr double kRatioSeconds = 8.0;
+
 // Both policies in alternating batches of ten seconds of frames, each on its own file, and the
 // ratio of their costs per frame.
 void BM_StampPerFrameRatio(benchmark::State& state) {
@@ -173,9 +177,12 @@ void BM_StampPerFrameRatio(benchmark::State& state) {
   state.counters["write_through_ns_per_frame"] = writingThroughNs;
   state.counters["ratio"] = writingThroughNs / flushingNs;
 }
-BENCHMARK(BM_StampPerFrameRatio)->Name("StampPerFrame/Ratio")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StampPerFrameRatio)
+    ->Name("StampPerFrame/Ratio")
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(kRatioSeconds);
 
-// The game's real stamp, the system clock's local time in the stored date form, taken every
+// The game's real stamp, the system clock's now in the stored date form, taken every
 // frame: the store with its flush policy against writing each stamp through with the same
 // settings, and against plain SQLite with its defaults. Alternating batches, one file each.
 void BM_RealStampRatio(benchmark::State& state) {
@@ -185,7 +192,7 @@ void BM_RealStampRatio(benchmark::State& state) {
   PlainSqlite plain(plainFolder.folder() / "plain.sqlite");
   engine::SystemClock clock;
   char text[engine::kStoredDateChars];
-  auto stamp = [&] { return engine::EncodeStoredDate(clock.Now(), text); };
+  auto stamp = [&] { return engine::EncodeStoredUtcTicks(clock.UtcTicksNow(), text); };
   long long flushingFrame = 0;
   long long writingThroughFrame = 0;
   flushing.store().OnFrameEnd(0.0);
@@ -220,6 +227,9 @@ void BM_RealStampRatio(benchmark::State& state) {
   state.counters["ratio_same_settings"] = ns[1] / ns[0];
   state.counters["ratio_default_sqlite"] = ns[2] / ns[0];
 }
-BENCHMARK(BM_RealStampRatio)->Name("StampPerFrame/RealStampRatio")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RealStampRatio)
+    ->Name("StampPerFrame/RealStampRatio")
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(kRatioSeconds);
 
 }  // namespace
