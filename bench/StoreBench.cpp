@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -184,7 +185,7 @@ BENCHMARK(BM_StampPerFrameRatio)
 
 // The game's real stamp, the system clock's now in the stored date form, taken every
 // frame: the store with its flush policy against writing each stamp through with the same
-// settings, and against plain SQLite with its defaults. Alternating batches, one file each.
+// settings, and against plain SQLite with its defaults. Batches in turn, one file each.
 void BM_RealStampRatio(benchmark::State& state) {
   BenchStore flushing;
   BenchStore writingThrough;
@@ -197,26 +198,40 @@ void BM_RealStampRatio(benchmark::State& state) {
   long long writingThroughFrame = 0;
   flushing.store().OnFrameEnd(0.0);
   writingThrough.store().OnFrameEnd(0.0);
+  // One batch of each; a tenth of the frames for plain SQLite, whose writes are slow.
+  const std::function<void()> batches[3] = {
+      [&] {
+        for (int i = 0; i < kFramesPerBatch; ++i) {
+          flushing.store().SetString("LastVisit", stamp());
+          flushing.store().OnFrameEnd(static_cast<double>(++flushingFrame) * kFrameSeconds);
+        }
+      },
+      [&] {
+        for (int i = 0; i < kFramesPerBatch; ++i) {
+          writingThrough.store().SetString("LastVisit", stamp());
+          writingThrough.store().Save();
+          writingThrough.store().OnFrameEnd(static_cast<double>(++writingThroughFrame) *
+                                            kFrameSeconds);
+        }
+      },
+      [&] {
+        for (int i = 0; i < kFramesPerBatch / 10; ++i) plain.Put("LastVisit", stamp());
+      },
+  };
+  constexpr int kShare[3] = {1, 1, 10};
   std::chrono::nanoseconds spent[3]{};
   using Clock = std::chrono::steady_clock;
+  int first = 0;
   for (auto _ : state) {
-    auto t0 = Clock::now();
-    for (int i = 0; i < kFramesPerBatch; ++i) {
-      flushing.store().SetString("LastVisit", stamp());
-      flushing.store().OnFrameEnd(static_cast<double>(++flushingFrame) * kFrameSeconds);
+    // The batches take turns at going first: one that follows plain SQLite's syncs finds the
+    // disk still busy with them.
+    for (int k = 0; k < 3; ++k) {
+      const int batch = (first + k) % 3;
+      auto start = Clock::now();
+      batches[batch]();
+      spent[batch] += (Clock::now() - start) * kShare[batch];
     }
-    auto t1 = Clock::now();
-    for (int i = 0; i < kFramesPerBatch; ++i) {
-      writingThrough.store().SetString("LastVisit", stamp());
-      writingThrough.store().Save();
-      writingThrough.store().OnFrameEnd(static_cast<double>(++writingThroughFrame) * kFrameSeconds);
-    }
-    auto t2 = Clock::now();
-    for (int i = 0; i < kFramesPerBatch / 10; ++i) plain.Put("LastVisit", stamp());
-    auto t3 = Clock::now();
-    spent[0] += t1 - t0;
-    spent[1] += t2 - t1;
-    spent[2] += (t3 - t2) * 10;
+    first = (first + 1) % 3;
   }
   double frames = static_cast<double>(state.iterations()) * kFramesPerBatch;
   double ns[3];
