@@ -113,7 +113,6 @@ int KeepPartsAbove(engine::Scene& scene, float floorY) {
 void DropIntoBox(engine::Scene& scene, const BoxInside& inside, int& lane) {
   std::vector<engine::SceneObject*> outside;
   float top = inside.floor;
-  float radius = 0.0f;
   for (engine::SceneObject* part : scene.FindAllByTag(kPartTag)) {
     if (part->IsDestroyRequested()) continue;
     const engine::Vec3 at = part->transform().position();
@@ -125,7 +124,7 @@ void DropIntoBox(engine::Scene& scene, const BoxInside& inside, int& lane) {
   }
   for (engine::SceneObject* part : outside) {
     auto* body = part->GetComponent<engine::RigidBody>();
-    radius = body->radius;
+    const float radius = body->radius;
     const float width = inside.right - inside.left - 2.0f * radius;
     const float x = inside.left + radius + width * (static_cast<float>(lane) + 0.5f) / kDropLanes;
     lane = (lane + 1) % kDropLanes;
