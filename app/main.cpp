@@ -1,5 +1,3 @@
-#include <malloc.h>
-
 #include <csignal>
 #include <cstdint>
 #include <iostream>
@@ -17,20 +15,9 @@ void RequestQuit(int) {
   app::GameApp::quitRequested = true;
 }
 
-// The save's flush frees and takes back the same couple of hundred kilobytes every second of
-// play; without room kept at the top of the heap each time goes back to the system and comes
-// again as fresh zeroed pages (a fifth of a fast headless run went to that).
-void KeepHeapRoom() {
-  constexpr int kTrimThreshold = 8 << 20;
-  constexpr int kTopPad = 1 << 20;
-  mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
-  mallopt(M_TOP_PAD, kTopPad);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  KeepHeapRoom();
   CLI::App cli{
       "Candy factory: an idle merge game. Run spinners beside a candy line, sell boxes, "
       "buy upgrades."};

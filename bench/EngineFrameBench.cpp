@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 #include "bench/AllocationCounter.h"
@@ -44,12 +45,13 @@ class Ticker : public engine::Component {
   }
 };
 
-// The visit stamp as the game writes it: the clock's local time in the stored date form.
+// The visit stamp as the game writes it: the clock's now in the stored date form.
 class VisitStamp : public engine::Component {
  protected:
   void OnFrame() override {
     char text[engine::kStoredDateChars];
-    engine::GetStore().SetString("LastVisit", engine::EncodeStoredDate(engine::GetClock().Now(), text));
+    const std::int64_t now = engine::GetClock().UtcTicksNow();
+    engine::GetStore().SetString("LastVisit", engine::EncodeStoredUtcTicks(now, text));
   }
 };
 

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "bench/GameWorld.h"
 #include "content/Scenes.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 #include "game/floor/Fabric.h"
@@ -54,22 +56,43 @@ BENCHMARK(BM_GameSceneStepLate)->Name("GameSceneStep/LateGameSave")->Unit(benchm
 // The late game with a front box that holds `parts` parts: the box's limit is raised so that
 // it is never sold, the sale under way at the start is let finish, its walls are raised, the
 // parts already cut are taken away, the line cuts until the box holds `parts` and stops, and the
-// parts get ten seconds to come to rest. Parts that the heap pushes out through a wall fall
-// without end: they are taken away as they leave. The spinners keep turning.
+// parts get ten seconds to come to rest. The line throws its parts over the box's left wall,
+// which the raised wall would stop: each part is set down inside the box instead, just above
+// the heap, across the box's width. Parts that the heap pushes out through a wall fall without
+// end: they are taken away as they leave. The spinners keep turning.
 constexpr int kNeverFull = 1 << 20;
 constexpr int kSettleFrames = 600;
-// The box's walls made this many times as tall, their foot where it was.
-constexpr float kWallGrowth = 8.0f;
+// The box's walls made this many times as tall, their foot where it was: room for a heap of
+// 200 parts.
+constexpr float kWallGrowth = 20.0f;
 // How far below the box a part counts as fallen out.
 constexpr float kFallenDepth = 2.0f;
+// How far above the heap's top a part is set down, in part radii.
+constexpr float kDropHeight = 2.0f;
+// The places across the box where parts are set down in turn.
+constexpr int kDropLanes = 4;
 
-void RaiseWalls(engine::SceneObject& box) {
+// The room between the box's walls, once they are raised.
+struct BoxInside {
+  float left;
+  float right;
+  float floor;
+};
+
+BoxInside RaiseWalls(engine::SceneObject& box) {
+  BoxInside inside{1e9f, -1e9f, -1e9f};
   for (engine::BoxCollider* collider : box.GetComponentsInChildren<engine::BoxCollider>()) {
-    if (collider->object().name().starts_with("Wall")) {
+    const std::string& name = collider->object().name();
+    if (name.starts_with("Wall")) {
       collider->center.y += collider->size.y * (kWallGrowth - 1.0f) * 0.5f;
       collider->size.y *= kWallGrowth;
     }
+    const engine::BoxCollider::Bounds bounds = collider->WorldBounds();
+    if (name == "WallLeft") inside.left = bounds.max.x;
+    if (name == "WallRight") inside.right = bounds.min.x;
+    if (name == "Floor") inside.floor = bounds.max.y;
   }
+  return inside;
 }
 
 // Takes away the parts below `floorY` and counts the others.
@@ -86,6 +109,31 @@ int KeepPartsAbove(engine::Scene& scene, float floorY) {
   return kept;
 }
 
+// Sets the parts still outside the box down inside it, above the highest part within.
+void DropIntoBox(engine::Scene& scene, const BoxInside& inside, int& lane) {
+  std::vector<engine::SceneObject*> outside;
+  float top = inside.floor;
+  for (engine::SceneObject* part : scene.FindAllByTag(kPartTag)) {
+    if (part->IsDestroyRequested()) continue;
+    const engine::Vec3 at = part->transform().position();
+    if (at.x > inside.left && at.x < inside.right) {
+      top = std::max(top, at.y);
+    } else {
+      outside.push_back(part);
+    }
+  }
+  for (engine::SceneObject* part : outside) {
+    auto* body = part->GetComponent<engine::RigidBody>();
+    const float radius = body->radius;
+    const float width = inside.right - inside.left - 2.0f * radius;
+    const float x = inside.left + radius + width * (static_cast<float>(lane) + 0.5f) / kDropLanes;
+    lane = (lane + 1) % kDropLanes;
+    top += kDropHeight * radius;
+    part->transform().SetPosition({x, top, part->transform().position().z});
+    body->velocity = {};
+  }
+}
+
 std::unique_ptr<engine::Engine> GameWithBoxHolding(int parts) {
   auto engine = bench::StartGame(bench::LateGameSave());
   engine::Scene& scene = *engine->scenes().active();
@@ -93,19 +141,22 @@ std::unique_ptr<engine::Engine> GameWithBoxHolding(int parts) {
   line->_partLimit = kNeverFull;
   for (int i = 0; i < 60 * 60 && line->move; ++i) engine->Step(kFrameSeconds);
   engine::SceneObject& box = *line->boxes.front().get();
-  RaiseWalls(box);
+  const BoxInside inside = RaiseWalls(box);
   const float floorY = box.transform().position().y - kFallenDepth;
   line->started = false;
   KeepPartsAbove(scene, 1e9f);
   engine->Step(kFrameSeconds);
   line->started = true;
+  int lane = 0;
   for (int i = 0; i < 60 * 60 && KeepPartsAbove(scene, floorY) < parts; ++i) {
     engine->Step(kFrameSeconds);
+    DropIntoBox(scene, inside, lane);
   }
   line->started = false;
   for (int i = 0; i < kSettleFrames; ++i) {
     KeepPartsAbove(scene, floorY);
     engine->Step(kFrameSeconds);
+    DropIntoBox(scene, inside, lane);
   }
   KeepPartsAbove(scene, floorY);
   engine->Step(kFrameSeconds);

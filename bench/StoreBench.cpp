@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -140,6 +141,10 @@ void BM_StampPerFramePlainSqlite(benchmark::State& state) {
 }
 BENCHMARK(BM_StampPerFramePlainSqlite)->Name("StampPerFrame/PlainSqliteWriteThrough");
 
+// The ratios run this long: a flush in sixteen empties the write-ahead log into the file, with
+// two syncs whose time varies a lot, so a short run's flushes hold too few of them to average.
+constexpr double kRatioSeconds = 8.0;
+
 // Both policies in alternating batches of ten seconds of frames, each on its own file, and the
 // ratio of their costs per frame.
 void BM_StampPerFrameRatio(benchmark::State& state) {
@@ -173,11 +178,14 @@ void BM_StampPerFrameRatio(benchmark::State& state) {
   state.counters["write_through_ns_per_frame"] = writingThroughNs;
   state.counters["ratio"] = writingThroughNs / flushingNs;
 }
-BENCHMARK(BM_StampPerFrameRatio)->Name("StampPerFrame/Ratio")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StampPerFrameRatio)
+    ->Name("StampPerFrame/Ratio")
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(kRatioSeconds);
 
-// The game's real stamp, the system clock's local time in the stored date form, taken every
+// The game's real stamp, the system clock's now in the stored date form, taken every
 // frame: the store with its flush policy against writing each stamp through with the same
-// settings, and against plain SQLite with its defaults. Alternating batches, one file each.
+// settings, and against plain SQLite with its defaults. Batches in turn, one file each.
 void BM_RealStampRatio(benchmark::State& state) {
   BenchStore flushing;
   BenchStore writingThrough;
@@ -185,31 +193,45 @@ void BM_RealStampRatio(benchmark::State& state) {
   PlainSqlite plain(plainFolder.folder() / "plain.sqlite");
   engine::SystemClock clock;
   char text[engine::kStoredDateChars];
-  auto stamp = [&] { return engine::EncodeStoredDate(clock.Now(), text); };
+  auto stamp = [&] { return engine::EncodeStoredUtcTicks(clock.UtcTicksNow(), text); };
   long long flushingFrame = 0;
   long long writingThroughFrame = 0;
   flushing.store().OnFrameEnd(0.0);
   writingThrough.store().OnFrameEnd(0.0);
+  // One batch of each; a tenth of the frames for plain SQLite, whose writes are slow.
+  const std::function<void()> batches[3] = {
+      [&] {
+        for (int i = 0; i < kFramesPerBatch; ++i) {
+          flushing.store().SetString("LastVisit", stamp());
+          flushing.store().OnFrameEnd(static_cast<double>(++flushingFrame) * kFrameSeconds);
+        }
+      },
+      [&] {
+        for (int i = 0; i < kFramesPerBatch; ++i) {
+          writingThrough.store().SetString("LastVisit", stamp());
+          writingThrough.store().Save();
+          writingThrough.store().OnFrameEnd(static_cast<double>(++writingThroughFrame) *
+                                            kFrameSeconds);
+        }
+      },
+      [&] {
+        for (int i = 0; i < kFramesPerBatch / 10; ++i) plain.Put("LastVisit", stamp());
+      },
+  };
+  constexpr int kShare[3] = {1, 1, 10};
   std::chrono::nanoseconds spent[3]{};
   using Clock = std::chrono::steady_clock;
+  int first = 0;
   for (auto _ : state) {
-    auto t0 = Clock::now();
-    for (int i = 0; i < kFramesPerBatch; ++i) {
-      flushing.store().SetString("LastVisit", stamp());
-      flushing.store().OnFrameEnd(static_cast<double>(++flushingFrame) * kFrameSeconds);
+    // The batches take turns at going first: one that follows plain SQLite's syncs finds the
+    // disk still busy with them.
+    for (int k = 0; k < 3; ++k) {
+      const int batch = (first + k) % 3;
+      auto start = Clock::now();
+      batches[batch]();
+      spent[batch] += (Clock::now() - start) * kShare[batch];
     }
-    auto t1 = Clock::now();
-    for (int i = 0; i < kFramesPerBatch; ++i) {
-      writingThrough.store().SetString("LastVisit", stamp());
-      writingThrough.store().Save();
-      writingThrough.store().OnFrameEnd(static_cast<double>(++writingThroughFrame) * kFrameSeconds);
-    }
-    auto t2 = Clock::now();
-    for (int i = 0; i < kFramesPerBatch / 10; ++i) plain.Put("LastVisit", stamp());
-    auto t3 = Clock::now();
-    spent[0] += t1 - t0;
-    spent[1] += t2 - t1;
-    spent[2] += (t3 - t2) * 10;
+    first = (first + 1) % 3;
   }
   double frames = static_cast<double>(state.iterations()) * kFramesPerBatch;
   double ns[3];
@@ -220,6 +242,9 @@ void BM_RealStampRatio(benchmark::State& state) {
   state.counters["ratio_same_settings"] = ns[1] / ns[0];
   state.counters["ratio_default_sqlite"] = ns[2] / ns[0];
 }
-BENCHMARK(BM_RealStampRatio)->Name("StampPerFrame/RealStampRatio")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RealStampRatio)
+    ->Name("StampPerFrame/RealStampRatio")
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(kRatioSeconds);
 
 }  // namespace

@@ -21,9 +21,11 @@ constexpr float kWakeDepth = 0.1f;
 constexpr float kNearShare = 0.25f;
 // How far apart, as a share of the reach, two bodies are still worked on as a pair in a step.
 constexpr float kContactShare = 0.05f;
-// Pushing bodies apart once a step lets a heap sink into itself: each pass hands on only half
-// of what the bodies above press down, so a heap is worked through this many times.
-constexpr int kSeparationPasses = 2;
+// Bodies are pushed apart from the bottom of a heap up: of two bodies, one clearly above the
+// other (by more than this share of their reach) takes the whole push, so the lower one carries
+// it as a floor would. Shared pushes hand on only part of what the bodies above press down, and
+// a tall heap would sink into itself, shake and never fall asleep.
+constexpr float kAboveShare = 0.5f;
 
 struct Solid {
   const BoxCollider* collider;
@@ -132,10 +134,21 @@ void WakeIfStruck(Moved& sleeper, const Moved& other, float overlap, float reach
 struct Contact {
   Moved* a;
   Moved* b;
+  // The height of the lower body when the pair was found: pushes go upwards by it.
+  float foot;
 };
 
-// Circles that overlap move apart by half the overlap each and stop closing in on each other;
-// against a sleeping body an awake one takes the whole push.
+// The share of a push between `a` and `b` (`dy` = b above a) that `a` takes: none or all where
+// one lies clearly above the other, half between bodies side by side. Against a sleeping body
+// an awake one takes the whole push.
+float ShareOfA(const Moved& a, const Moved& b, float dy, float reach) {
+  if (a.asleep) return 0.0f;
+  if (b.asleep) return 1.0f;
+  if (std::abs(dy) > reach * kAboveShare) return dy > 0.0f ? 0.0f : 1.0f;
+  return 0.5f;
+}
+
+// Circles that overlap move apart and stop closing in on each other.
 void PushApart(Moved& a, Moved& b) {
   float reach = a.radius + b.radius;
   float dx = b.position.x - a.position.x;
@@ -146,7 +159,7 @@ void PushApart(Moved& a, Moved& b) {
   Vec3 normal =
       distance > 1e-6f ? Vec3{dx / distance, dy / distance, 0.0f} : Vec3{0.0f, 1.0f, 0.0f};
   // The share of the push and of the stopped closing speed that each body takes.
-  float aShare = a.asleep ? 0.0f : (b.asleep ? 1.0f : 0.5f);
+  float aShare = ShareOfA(a, b, dy, reach);
   float bShare = 1.0f - aShare;
   float push = reach - distance;
   a.position = a.position - normal * (push * aShare);
@@ -160,11 +173,10 @@ void PushApart(Moved& a, Moved& b) {
   b.velocity = b.velocity - normal * (closing * bShare);
 }
 
-// The first pass of pushes apart, over the pairs of `touching` (sorted along x, so that a sweep
-// keeps this near linear in the number of bodies); the pairs within touching reach are kept for
-// the further passes, and the sleepers among them woken if struck.
-void FirstPushesApart(const std::vector<Moved*>& touching, bool withSleepers,
-                      std::vector<Contact>& contacts) {
+// The pairs of `touching` (sorted along x, so that a sweep keeps this near linear in the number
+// of bodies) within touching reach, with the sleepers among them woken if struck.
+void FindContacts(const std::vector<Moved*>& touching, bool withSleepers,
+                  std::vector<Contact>& contacts) {
   contacts.clear();
   // Only a sleeper needs the wider gap.
   const float nearShare = withSleepers ? kNearShare : kContactShare;
@@ -187,10 +199,18 @@ void FirstPushesApart(const std::vector<Moved*>& touching, bool withSleepers,
       }
       // Pairs a little apart are kept too: pushes within the step may bring them together.
       float kept = reach * (1.0f + kContactShare);
-      if (squared < kept * kept) contacts.push_back({&a, &b});
-      PushApart(a, b);
+      if (squared < kept * kept) {
+        contacts.push_back({&a, &b, std::min(a.position.y, b.position.y)});
+      }
     }
   }
+}
+
+// Pushes the pairs apart from the bottom of the heap up.
+void PushApartFromBelow(std::vector<Contact>& contacts) {
+  std::sort(contacts.begin(), contacts.end(),
+            [](const Contact& x, const Contact& y) { return x.foot < y.foot; });
+  for (Contact& contact : contacts) PushApart(*contact.a, *contact.b);
 }
 
 // Whether a sleeping body lies within touching reach of an awake one of `awake` (sorted along
@@ -372,13 +392,8 @@ void StepPhysics(Scene& scene, float deltaTime) {
   GatherTouching(lists.awake, lists.sleepers, lists.sortedAwake, lists.nearSleepers,
                  lists.touching);
   if (!lists.touching.empty()) {
-    FirstPushesApart(lists.touching, !lists.nearSleepers.empty(), lists.contacts);
-    for (int pass = 1; pass < kSeparationPasses; ++pass) {
-      for (Moved* m : lists.touching) {
-        if (m->pushed) PushOutOfAll(*m, lists.nearSolids);
-      }
-      for (Contact& contact : lists.contacts) PushApart(*contact.a, *contact.b);
-    }
+    FindContacts(lists.touching, !lists.nearSleepers.empty(), lists.contacts);
+    PushApartFromBelow(lists.contacts);
   }
   for (Moved& m : lists.awake) {
     m.body->NoteStep(m.start, Settle(m, lists.nearSolids, deltaTime), deltaTime);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/text/DateTime.h"
 
 namespace engine {
@@ -10,6 +12,10 @@ class Clock {
  public:
   virtual ~Clock() = default;
   virtual DateTime Now() const = 0;
+  // Now as UTC ticks, for a stamp stored as an instant. A clock that reads UTC gives it without
+  // a round trip through local time (which the repeated hour of a change of offset makes
+  // ambiguous, and which consults the time-zone rules twice).
+  virtual std::int64_t UtcTicksNow() const { return Now().ToUtcTicks(); }
   // Called by the engine with every frame's length; only a clock that moves with the frames
   // uses it.
   virtual void Advance(double /*seconds*/) {}

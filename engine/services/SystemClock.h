@@ -8,6 +8,7 @@ namespace engine {
 class SystemClock : public Clock {
  public:
   DateTime Now() const override;
+  std::int64_t UtcTicksNow() const override;
 };
 
 }  // namespace engine

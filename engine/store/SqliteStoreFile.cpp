@@ -267,6 +267,13 @@ bool BoundTheLog(sqlite3* db, OpenProblem& problem) {
   return Execute(db, pragmas.c_str(), problem);
 }
 
+// The store's own writes name their kind from the one table of kind names, so the table's kind
+// check is left to other writers: SQLite builds a temporary table for the check's list of
+// names at every row written, two for each key of a flush.
+bool LeaveTheKindCheckToOthers(sqlite3* db, OpenProblem& problem) {
+  return Execute(db, "PRAGMA ignore_check_constraints = ON", problem);
+}
+
 // Opens the database and checks that it is a store, making the table in a new file.
 Opened OpenAsStore(const std::filesystem::path& file, Log& log) {
   if (auto notAFile = NotAFileProblem(file)) return {nullptr, {false, std::move(*notAFile)}};
@@ -306,7 +313,8 @@ Opened OpenAsStore(const std::filesystem::path& file, Log& log) {
                             file.string(), ColumnText(journal.get(), 0)));
   }
   journal.reset();
-  if (!Execute(db.get(), "PRAGMA synchronous=NORMAL", problem) || !BoundTheLog(db.get(), problem)) {
+  if (!Execute(db.get(), "PRAGMA synchronous=NORMAL", problem) || !BoundTheLog(db.get(), problem) ||
+      !LeaveTheKindCheckToOthers(db.get(), problem)) {
     return reject();
   }
   if (isNew && !Execute(db.get(), SqliteStoreFile::kSchema, problem)) return reject();

@@ -41,8 +41,11 @@ std::optional<std::int64_t> ParseInt64(std::string_view text) {
 }  // namespace
 
 std::string_view EncodeStoredDate(const DateTime& local, char (&buffer)[kStoredDateChars]) {
-  const std::int64_t utcTicks =
-      std::clamp(local.ToUtcTicks(), DateTime::kMinTicks, DateTime::kMaxTicks);
+  return EncodeStoredUtcTicks(local.ToUtcTicks(), buffer);
+}
+
+std::string_view EncodeStoredUtcTicks(std::int64_t utcTicks, char (&buffer)[kStoredDateChars]) {
+  utcTicks = std::clamp(utcTicks, DateTime::kMinTicks, DateTime::kMaxTicks);
   const std::uint64_t bits = static_cast<std::uint64_t>(utcTicks) | kLocalMark;
   // The mark makes the number negative: at most 19 digits and the sign.
   const auto written = std::to_chars(buffer, buffer + kStoredDateChars, std::bit_cast<std::int64_t>(bits));

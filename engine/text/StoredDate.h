@@ -17,6 +17,9 @@ std::string EncodeStoredDate(const DateTime& local);
 // frame); the view points into the buffer.
 constexpr std::size_t kStoredDateChars = 20;
 std::string_view EncodeStoredDate(const DateTime& local, char (&buffer)[kStoredDateChars]);
+// The text of the instant of these UTC ticks (what the local date-time of that instant gives),
+// without a look at the time-zone rules.
+std::string_view EncodeStoredUtcTicks(std::int64_t utcTicks, char (&buffer)[kStoredDateChars]);
 
 // The local date-time of a stored date text, with the current time-zone rules: a signed
 // 64-bit decimal (surrounding white space and a leading sign allowed),

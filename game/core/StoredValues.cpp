@@ -57,6 +57,12 @@ void WriteStoredDate(std::string_view key, const engine::DateTime& localTime) {
   engine::GetStore().SetString(key, engine::EncodeStoredDate(localTime, text));
 }
 
+void WriteStoredNow(std::string_view key) {
+  char text[engine::kStoredDateChars];
+  engine::GetStore().SetString(key,
+                               engine::EncodeStoredUtcTicks(engine::GetClock().UtcTicksNow(), text));
+}
+
 std::optional<engine::DateTime> ReadStoredDate(std::string_view key) {
   std::string text = engine::GetStore().GetString(key, "");
   if (text.empty()) return std::nullopt;

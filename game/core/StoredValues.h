@@ -32,6 +32,8 @@ StoredMaps ReadStoredMaps();
 
 // Dates are the signed decimal text of the local time's binary form; the empty text is no date.
 void WriteStoredDate(std::string_view key, const engine::DateTime& localTime);
+// The clock's now as a date, taken as an instant (the stamp written every frame).
+void WriteStoredNow(std::string_view key);
 // No date for a missing or empty key, and for a text that does not parse (logged once per key).
 std::optional<engine::DateTime> ReadStoredDate(std::string_view key);
 

@@ -66,7 +66,7 @@ void GameController::CopyWindBoostToLine() {
 }
 
 void GameController::StampLastVisit() {
-  WriteStoredDate("LastVisit", engine::GetClock().Now());
+  WriteStoredNow("LastVisit");
 }
 
 void GameController::AdvanceTimers() {

@@ -457,30 +457,44 @@ TEST(PhysicsStep, ABodyRestingOnASleepingOneFallsWhenThatOneGoes) {
 }
 
 TEST(PhysicsStep, AHeapInABoxComesToRestInsideIt) {
-  PhysicsWorld world;
-  // A box as wide as four and a half bodies, its walls as thick as a body.
-  world.AddSolid({0.0f, -0.2f, 0.0f}, {2.0f, 0.4f});
-  for (float side : {-1.0f, 1.0f}) world.AddSolid({side * 1.08f, 3.0f, 0.0f}, {0.4f, 6.4f});
-  std::vector<RigidBody*> bodies;
-  for (int i = 0; i < 50; ++i) {
-    RigidBody& body = world.AddBody({-0.5f + 0.037f * static_cast<float>(i % 27), 5.0f, 0.0f});
-    body.radius = 0.2f;
-    body.bounciness = 0.35f;
-    body.touchesBodies = true;
-    bodies.push_back(&body);
-    world.test.Step(6);
-  }
-  world.test.Step(600);
-  std::vector<Vec3> rested;
-  for (RigidBody* body : bodies) {
-    Vec3 at = body->object().transform().position();
-    EXPECT_TRUE(body->IsSleeping()) << at.x << ", " << at.y;
-    EXPECT_TRUE(at.y > 0.0f && std::abs(at.x) < 0.88f) << "inside: " << at.x << ", " << at.y;
-    rested.push_back(at);
-  }
-  world.test.Step(60);
-  for (std::size_t i = 0; i < bodies.size(); ++i) {
-    EXPECT_EQ(bodies[i]->object().transform().position(), rested[i]);
+  struct Case {
+    int bodies;
+    float wallHeight;
+    // How much higher each body is dropped than the one before, to stay above the heap.
+    float rise;
+    int framesBetweenDrops;
+  };
+  // A low heap, and one forty-five bodies deep fed as fast as the line cuts.
+  for (Case c : {Case{50, 6.4f, 0.0f, 6}, Case{200, 22.0f, 0.08f, 2}}) {
+    SCOPED_TRACE(c.bodies);
+    PhysicsWorld world;
+    // A box as wide as four and a half bodies, its walls as thick as a body.
+    world.AddSolid({0.0f, -0.2f, 0.0f}, {2.0f, 0.4f});
+    for (float side : {-1.0f, 1.0f}) {
+      world.AddSolid({side * 1.08f, c.wallHeight * 0.5f - 0.2f, 0.0f}, {0.4f, c.wallHeight});
+    }
+    std::vector<RigidBody*> bodies;
+    for (int i = 0; i < c.bodies; ++i) {
+      float y = 5.0f + c.rise * static_cast<float>(i);
+      RigidBody& body = world.AddBody({-0.5f + 0.037f * static_cast<float>(i % 27), y, 0.0f});
+      body.radius = 0.2f;
+      body.bounciness = 0.35f;
+      body.touchesBodies = true;
+      bodies.push_back(&body);
+      world.test.Step(c.framesBetweenDrops);
+    }
+    world.test.Step(600);
+    std::vector<Vec3> rested;
+    for (RigidBody* body : bodies) {
+      Vec3 at = body->object().transform().position();
+      EXPECT_TRUE(body->IsSleeping()) << at.x << ", " << at.y;
+      EXPECT_TRUE(at.y > 0.0f && std::abs(at.x) < 0.88f) << "inside: " << at.x << ", " << at.y;
+      rested.push_back(at);
+    }
+    world.test.Step(60);
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+      EXPECT_EQ(bodies[i]->object().transform().position(), rested[i]);
+    }
   }
 }
 

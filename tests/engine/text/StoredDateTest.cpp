@@ -81,6 +81,22 @@ TEST_F(StoredDate, WritesTheUtcTicksWithTheLocalMarkAsSignedDecimal) {
   EXPECT_EQ(EncodeStoredDate(At(2024, 1, 15, 20, 0, 0)), "-8584962904854775808");
 }
 
+TEST_F(StoredDate, AnInstantIsWrittenAsItselfEvenInTheRepeatedLocalHour) {
+  UseTimeZone("Europe/Berlin");
+  // 00:30 and 01:30 UTC on 2024-10-27 are both 02:30 in Berlin: through local time the two
+  // instants would be written alike.
+  const std::int64_t instants[] = {At(2024, 10, 27, 0, 30, 0).Ticks(),
+                                   At(2024, 10, 27, 1, 30, 0).Ticks()};
+  std::string texts[2];
+  for (int i = 0; i < 2; ++i) {
+    char buffer[kStoredDateChars];
+    texts[i] = std::string(EncodeStoredUtcTicks(instants[i], buffer));
+    const std::int64_t marked = std::stoll(texts[i]);
+    EXPECT_EQ(marked & ~(std::int64_t{3} << 62), instants[i]) << texts[i];
+  }
+  EXPECT_NE(texts[0], texts[1]);
+}
+
 TEST_F(StoredDate, ReadBackInTheSameTimeZoneGivesTheSameLocalTimeToTheTick) {
   for (const char* zone : kTimeZones) {
     UseTimeZone(zone);
@@ -338,6 +354,12 @@ TEST(SystemClock, GivesTheRealLocalTime) {
                              DateTime::kUnixEpochTicks;
   EXPECT_GE(now, DateTime::FromUtcTicks(before));
   EXPECT_LE(now, DateTime::FromUtcTicks(after));
+  // Its UTC reading is the same instant.
+  const std::int64_t utc = SystemClock().UtcTicksNow();
+  EXPECT_GE(utc, before);
+  EXPECT_LE(utc, after);
+  EXPECT_LE(std::abs(DateTime::FromUtcTicks(utc).Ticks() - SystemClock().Now().Ticks()),
+            kTicksPerSecond);
 }
 
 }  // namespace
