@@ -42,6 +42,22 @@ std::uint64_t Mix(std::uint64_t sum, const SDL_Vertex& vertex) {
   return Mix(sum, Bits(vertex.color));
 }
 
+// The rectangle that a triangle's corners span, in window pixels.
+struct Extent {
+  float left;
+  float top;
+  float right;
+  float bottom;
+};
+
+Extent ExtentOf(const SDL_Vertex* corners) {
+  const SDL_FPoint& a = corners[0].position;
+  const SDL_FPoint& b = corners[1].position;
+  const SDL_FPoint& c = corners[2].position;
+  return {std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}), std::max({a.x, b.x, c.x}),
+          std::max({a.y, b.y, c.y})};
+}
+
 }  // namespace
 
 void TileCanvas::Begin(int width, int height, SDL_Color clear) {
@@ -73,50 +89,36 @@ void TileCanvas::FillTriangles(const SDL_Vertex* vertices, const int* indices, i
 
 void TileCanvas::FillShape(const SDL_Vertex* vertices, const int* indices, int indexCount) {
   const int first = static_cast<int>(vertices_.size() / 3);
-  float left = 0.0f;
-  float top = 0.0f;
-  float right = -1.0f;
-  float bottom = -1.0f;
+  Extent bounds{};
   // One sum per corner of the triangles, so the three run side by side.
   std::uint64_t sums[3] = {kBasis, kBasis, kBasis};
   const float width = static_cast<float>(width_);
   const float height = static_cast<float>(height_);
   for (int i = 0; i + 2 < indexCount; i += 3) {
-    const SDL_Vertex& a = vertices[indices[i]];
-    const SDL_Vertex& b = vertices[indices[i + 1]];
-    const SDL_Vertex& c = vertices[indices[i + 2]];
+    const SDL_Vertex corners[3] = {vertices[indices[i]], vertices[indices[i + 1]],
+                                   vertices[indices[i + 2]]};
     // The canvas paints nothing of a triangle that is clear at every corner.
-    if (a.color.a == 0 && b.color.a == 0 && c.color.a == 0) continue;
-    float minX = std::min({a.position.x, b.position.x, c.position.x});
-    float minY = std::min({a.position.y, b.position.y, c.position.y});
-    float maxX = std::max({a.position.x, b.position.x, c.position.x});
-    float maxY = std::max({a.position.y, b.position.y, c.position.y});
+    if (corners[0].color.a == 0 && corners[1].color.a == 0 && corners[2].color.a == 0) continue;
+    Extent extent = ExtentOf(corners);
     // Also left out: a corner that is not a number.
-    if (!(minX <= maxX && minY <= maxY) || maxX < 0.0f || maxY < 0.0f || minX > width ||
-        minY > height) {
+    if (!(extent.left <= extent.right && extent.top <= extent.bottom) || extent.right < 0.0f ||
+        extent.bottom < 0.0f || extent.left > width || extent.top > height) {
       continue;
     }
-    if (right < left) {
-      left = minX;
-      top = minY;
-      right = maxX;
-      bottom = maxY;
+    if (static_cast<int>(vertices_.size() / 3) == first) {
+      bounds = extent;
     } else {
-      left = std::min(left, minX);
-      top = std::min(top, minY);
-      right = std::max(right, maxX);
-      bottom = std::max(bottom, maxY);
+      bounds = {std::min(bounds.left, extent.left), std::min(bounds.top, extent.top),
+                std::max(bounds.right, extent.right), std::max(bounds.bottom, extent.bottom)};
     }
-    sums[0] = Mix(sums[0], a);
-    sums[1] = Mix(sums[1], b);
-    sums[2] = Mix(sums[2], c);
-    vertices_.push_back(a);
-    vertices_.push_back(b);
-    vertices_.push_back(c);
+    for (int k = 0; k < 3; ++k) {
+      sums[k] = Mix(sums[k], corners[k]);
+      vertices_.push_back(corners[k]);
+    }
   }
   const int end = static_cast<int>(vertices_.size() / 3);
   TileBox box;
-  if (first == end || !TilesOf(left, top, right, bottom, box)) return;
+  if (first == end || !TilesOf(bounds.left, bounds.top, bounds.right, bounds.bottom, box)) return;
   std::uint64_t work = Mix(Mix(Mix(kBasis, sums[0]), sums[1]), sums[2]);
   Note(box, Spread(Mix(work, static_cast<std::uint64_t>(end - first))));
   works_.push_back({false, first, end, recorded_, box});
@@ -310,12 +312,9 @@ void TileCanvas::PaintShape(PixelCanvas& canvas, const Work& work) {
       paint();
       continue;
     }
+    Extent extent = ExtentOf(corners);
     TileBox box;
-    if (TilesOf(std::min({corners[0].position.x, corners[1].position.x, corners[2].position.x}),
-                std::min({corners[0].position.y, corners[1].position.y, corners[2].position.y}),
-                std::max({corners[0].position.x, corners[1].position.x, corners[2].position.x}),
-                std::max({corners[0].position.y, corners[1].position.y, corners[2].position.y}),
-                box)) {
+    if (TilesOf(extent.left, extent.top, extent.right, extent.bottom, box)) {
       InRepaintedTiles(canvas, box, work.order, paint);
     }
   }

@@ -23,6 +23,8 @@ namespace backends {
 // last frame painted from.
 class TileCanvas {
  public:
+  // Smaller tiles repaint less round what moves; below this, the sums and clips per tile cost
+  // more than the pixels they save.
   static constexpr int kTileSide = 24;
 
   // Starts a frame of `width` x `height` pixels cleared to `clear`; a new size repaints all.

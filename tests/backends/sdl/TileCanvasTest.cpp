@@ -232,9 +232,9 @@ TEST_F(TileCanvasTest, PaintsAShapeAsOnePieceWhereverItChanged) {
   // Two small triangles in the first and fourth tile of the first tile row.
   auto shape = [&](float shift) {
     return std::vector<SDL_Vertex>{
-        Corner(4 + shift, 4, blue),         Corner(14 + shift, 4, green),
-        Corner(4 + shift, 14, blue),        Corner(3 * kTile + 4, 4, green),
-        Corner(3 * kTile + 14, 4, blue),    Corner(3 * kTile + 4, 14, green)};
+        Corner(4 + shift, 4, blue),      Corner(14 + shift, 4, green),
+        Corner(4 + shift, 14, blue),     Corner(3 * kTile + 4, 4, green),
+        Corner(3 * kTile + 14, 4, blue), Corner(3 * kTile + 4, 14, green)};
   };
   // A big triangle under both, across many tiles, that never changes.
   std::vector<SDL_Vertex> under = {Corner(0, 0, {200, 20, 20, 255}),
