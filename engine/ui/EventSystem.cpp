@@ -23,23 +23,20 @@ Vec2 CurrentScreenSize() {
 
 }  // namespace
 
-void EventSystem::CollectTargets(const Scene& scene, Vec2 screenSize,
-                                 std::vector<Target>& targets) {
-  targets.clear();
-  for (Graphic* graphic : Canvas::DrawOrder(scene)) {
+// The draw order goes back to front: the first target under the point from its end is on top,
+// and the elements below it are never looked at.
+Graphic* EventSystem::Raycast(const Scene& scene, Vec2 screenPoint, Vec2 screenSize) {
+  const ComponentList<Graphic> order = Canvas::DrawOrder(scene);
+  for (std::size_t i = order.size(); i-- > 0;) {
+    Graphic* graphic = order[i];
     if (!graphic->raycastTarget()) continue;
     std::optional<RectTransform::CanvasPlace> place =
         RectTransform::CanvasPlaceOf(graphic->object());
     // A collapsed element (scaled to nothing) cannot be pointed at.
     if (!place || place->rect.width() <= 0.0f || place->rect.height() <= 0.0f) continue;
-    targets.push_back({graphic, place->rect, place->canvas->MappingFor(screenSize)});
-  }
-}
-
-// The targets come back to front, so the last one under the point is on top.
-Graphic* EventSystem::TopMost(const std::vector<Target>& targets, Vec2 screenPoint) {
-  for (auto target = targets.rbegin(); target != targets.rend(); ++target) {
-    if (target->rect.Contains(target->mapping.ToCanvas(screenPoint))) return target->graphic;
+    if (place->rect.Contains(place->canvas->MappingFor(screenSize).ToCanvas(screenPoint))) {
+      return graphic;
+    }
   }
   return nullptr;
 }
@@ -52,9 +49,8 @@ void EventSystem::Dispatch(Scene& scene, const Input& input) {
     HandleOpenList(*list, input, screenSize);
   } else {
     listPress_.clear();
-    CollectTargets(scene, screenSize, targets_);
-    HandleMouse(targets_, input);
-    HandleTouches(targets_, input);
+    HandleMouse(scene, screenSize, input);
+    HandleTouches(scene, screenSize, input);
   }
   UpdateButtonStates(scene);
   underPointer_.clear();
@@ -80,12 +76,6 @@ void EventSystem::RememberState(const Scene& scene, const Input& input, Vec2 scr
 
 bool EventSystem::IsPointerOverUI(int fingerId) const {
   return touchesOverUI_.contains(fingerId);
-}
-
-Graphic* EventSystem::Raycast(const Scene& scene, Vec2 screenPoint, Vec2 screenSize) {
-  std::vector<Target> targets;
-  CollectTargets(scene, screenSize, targets);
-  return TopMost(targets, screenPoint);
 }
 
 Graphic* EventSystem::Raycast(const Scene& scene, Vec2 screenPoint) {
@@ -152,8 +142,8 @@ void EventSystem::HandleOpenList(Dropdown& list, const Input& input, Vec2 screen
   endedLastFrame_ = std::move(ended);
 }
 
-void EventSystem::HandleMouse(const std::vector<Target>& targets, const Input& input) {
-  Graphic* top = TopMost(targets, input.pointerPosition());
+void EventSystem::HandleMouse(const Scene& scene, Vec2 screenSize, const Input& input) {
+  Graphic* top = Raycast(scene, input.pointerPosition(), screenSize);
   pointerOverUI_ = top != nullptr;
   Button* under = ButtonFor(top);
   underPointer_.emplace_back(kMousePointerId, under);
@@ -162,13 +152,13 @@ void EventSystem::HandleMouse(const std::vector<Target>& targets, const Input& i
   if (input.GetMouseButtonUp(0)) Release(kMousePointerId, under, true);
 }
 
-void EventSystem::HandleTouches(const std::vector<Target>& targets, const Input& input) {
+void EventSystem::HandleTouches(const Scene& scene, Vec2 screenSize, const Input& input) {
   touchesOverUI_.clear();
   std::set<int> held;
   std::set<int> ended;
   for (const Touch& touch : input.touches()) {
     int id = touch.fingerId;
-    Graphic* top = TopMost(targets, touch.position);
+    Graphic* top = Raycast(scene, touch.position, screenSize);
     if (top != nullptr) touchesOverUI_.insert(id);
     Button* under = ButtonFor(top);
     underPointer_.emplace_back(id, under);

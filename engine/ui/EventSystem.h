@@ -46,16 +46,8 @@ class EventSystem {
   static Button* ButtonFor(Graphic* element);
 
  private:
-  // A graphic that can be under a pointer this frame, with where it is.
-  struct Target {
-    Graphic* graphic;
-    Rect rect;
-    Canvas::ScreenMapping mapping;
-  };
   enum class Delivery { Down, Up, Click };
 
-  static void CollectTargets(const Scene& scene, Vec2 screenSize, std::vector<Target>& targets);
-  static Graphic* TopMost(const std::vector<Target>& targets, Vec2 screenPoint);
   // Nothing arrived, nothing is held and nothing under the pointer can have changed since the
   // last frame: the answers of that frame stand.
   bool NothingChanged(const Scene& scene, const Input& input, Vec2 screenSize) const;
@@ -63,8 +55,8 @@ class EventSystem {
 
   static Dropdown* OpenDropdown(const Scene& scene);
   void HandleOpenList(Dropdown& list, const Input& input, Vec2 screenSize);
-  void HandleMouse(const std::vector<Target>& targets, const Input& input);
-  void HandleTouches(const std::vector<Target>& targets, const Input& input);
+  void HandleMouse(const Scene& scene, Vec2 screenSize, const Input& input);
+  void HandleTouches(const Scene& scene, Vec2 screenSize, const Input& input);
   void Press(int pointerId, Button* button);
   void Release(int pointerId, Button* buttonUnderPointer, bool canClick);
   void Deliver(Button& button, Delivery delivery);
@@ -80,7 +72,6 @@ class EventSystem {
   // The option of an open dropdown list that each held pointer pressed.
   std::map<int, int> listPress_;
   // Only valid during Dispatch; small lists that keep their storage from frame to frame.
-  std::vector<Target> targets_;
   std::vector<std::pair<int, Button*>> underPointer_;
   Button* hoveredByMouse_ = nullptr;
   std::vector<std::pair<Button*, Delivery>> deliveredThisFrame_;

@@ -128,9 +128,12 @@ void Spinner::Turn(float degreesPerSecond, float deltaTime) {
   engine::SceneObject* rotor = model.get();
   if (rotor == nullptr) return;
   engine::Transform& turning = rotor->transform();
-  const engine::Quaternion step =
-      engine::Quaternion::FromEuler({degreesPerSecond * deltaTime, 0.0f, 0.0f});
-  turning.SetLocalRotation(turning.localRotation() * step);
+  const float degrees = degreesPerSecond * deltaTime;
+  if (degrees != stepDegrees_) {
+    stepDegrees_ = degrees;
+    step_ = engine::Quaternion::FromEuler({degrees, 0.0f, 0.0f});
+  }
+  turning.SetLocalRotation(turning.localRotation() * step_);
 }
 
 void Spinner::MoveCharacter(float deltaTime) {

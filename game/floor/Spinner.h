@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/SoundSource.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Material.h"
 #include "engine/render/ShapeRenderer.h"
@@ -79,6 +80,10 @@ class Spinner : public engine::Component {
 
   // Where the character's idle motion stands.
   float characterPhase_ = 0.0f;
+  // One frame's turn of the rotor, worked out again only when the speed or the frame's length
+  // changes.
+  float stepDegrees_ = 0.0f;
+  engine::Quaternion step_ = engine::Quaternion::Identity();
   // The speed icons, reused: a second of them at one every pause.
   static constexpr std::size_t kParkedSpeedIcons = 4;
   engine::ObjectPool speedIcons_{kParkedSpeedIcons};
