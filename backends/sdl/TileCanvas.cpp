@@ -302,8 +302,7 @@ void TileCanvas::PaintShape(PixelCanvas& canvas, const Work& work) {
   Reach reach = ReachOf(work.tiles, work.order);
   if (reach == Reach::None) return;
   if (reach == Reach::All) {
-    canvas.SetClip(work.tiles.left * kTileSide, work.tiles.top * kTileSide,
-                   (work.tiles.right + 1) * kTileSide, (work.tiles.bottom + 1) * kTileSide);
+    ClipToTiles(canvas, work.tiles);
   }
   for (int i = work.first; i < work.end; ++i) {
     const SDL_Vertex* corners = vertices_.data() + 3 * i;
@@ -325,13 +324,22 @@ TileCanvas::Reach TileCanvas::ReachOf(const TileBox& box, int order) const {
   bool any = false;
   for (int row = box.top; row <= box.bottom; ++row) {
     for (int column = box.left; column <= box.right; ++column) {
-      int tile = row * columns_ + column;
-      bool painted = repaint_[tile] != 0 && order >= shownFrom_[tile];
+      bool painted = Paints(row, column, order);
       all = all && painted;
       any = any || painted;
     }
   }
   return !any ? Reach::None : all ? Reach::All : Reach::Some;
+}
+
+bool TileCanvas::Paints(int row, int column, int order) const {
+  int tile = row * columns_ + column;
+  return repaint_[tile] != 0 && order >= shownFrom_[tile];
+}
+
+void TileCanvas::ClipToTiles(PixelCanvas& canvas, const TileBox& box) {
+  canvas.SetClip(box.left * kTileSide, box.top * kTileSide, (box.right + 1) * kTileSide,
+                 (box.bottom + 1) * kTileSide);
 }
 
 // Where every tile the work reaches is repainted, the work is painted once; otherwise once per
@@ -342,24 +350,19 @@ void TileCanvas::InRepaintedTiles(PixelCanvas& canvas, const TileBox& box, int o
   Reach reach = ReachOf(box, order);
   if (reach == Reach::None) return;
   if (reach == Reach::All) {
-    canvas.SetClip(box.left * kTileSide, box.top * kTileSide, (box.right + 1) * kTileSide,
-                   (box.bottom + 1) * kTileSide);
+    ClipToTiles(canvas, box);
     paint();
     return;
   }
-  auto paints = [&](int row, int column) {
-    int tile = row * columns_ + column;
-    return repaint_[tile] != 0 && order >= shownFrom_[tile];
-  };
   for (int row = box.top; row <= box.bottom; ++row) {
     int column = box.left;
     while (column <= box.right) {
-      if (!paints(row, column)) {
+      if (!Paints(row, column, order)) {
         ++column;
         continue;
       }
       int first = column;
-      while (column <= box.right && paints(row, column)) ++column;
+      while (column <= box.right && Paints(row, column, order)) ++column;
       canvas.SetClip(first * kTileSide, row * kTileSide, column * kTileSide, (row + 1) * kTileSide);
       paint();
     }

@@ -93,6 +93,9 @@ class TileCanvas {
   // Whether the work numbered `order` is painted in none, some or all of the tiles of `box`.
   enum class Reach { None, Some, All };
   Reach ReachOf(const TileBox& box, int order) const;
+  // Whether the tile is repainted and the work numbered `order` is not hidden there.
+  bool Paints(int row, int column, int order) const;
+  static void ClipToTiles(PixelCanvas& canvas, const TileBox& box);
   // Calls `paint` with the canvas clipped to each run of repainted tiles that `box` reaches
   // where the work numbered `order` is not hidden.
   template <typename Paint>
