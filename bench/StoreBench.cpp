@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <stdlib.h>
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -19,7 +20,7 @@
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
-// Ten seconds of frames: ten flushes of the flush policy in every batch.
+// Ten seconds of frames.
 constexpr int kFramesPerBatch = 600;
 
 class SilentLog : public engine::Log {
@@ -145,8 +146,44 @@ BENCHMARK(BM_StampPerFramePlainSqlite)->Name("StampPerFrame/PlainSqliteWriteThro
 // two syncs whose time varies a lot, so a short run's flushes hold too few of them to average.
 constexpr double kRatioSeconds = 8.0;
 
-// Both policies in alternating batches of ten seconds of frames, each on its own file, and the
-// ratio of their costs per frame.
+// A policy's frames, run as one batch of the given length.
+struct Batch {
+  std::function<void()> runFrame;
+  int frames;
+};
+
+// Runs the batches in turn, each taking its turn at going first, and returns each one's time
+// per frame in nanoseconds. The batches should take about the same time: what one leaves to the
+// next (the disk still writing behind its syncs) then weighs the same on each, where on a
+// batch sixty times shorter it would weigh sixty times more.
+template <std::size_t N>
+std::array<double, N> NsPerFrameInTurns(benchmark::State& state, const std::array<Batch, N>& batches) {
+  using Clock = std::chrono::steady_clock;
+  std::array<std::chrono::nanoseconds, N> spent{};
+  std::size_t first = 0;
+  for (auto _ : state) {
+    for (std::size_t k = 0; k < N; ++k) {
+      const std::size_t turn = (first + k) % N;
+      auto start = Clock::now();
+      for (int i = 0; i < batches[turn].frames; ++i) batches[turn].runFrame();
+      spent[turn] += Clock::now() - start;
+    }
+    first = (first + 1) % N;
+  }
+  std::array<double, N> ns{};
+  for (std::size_t i = 0; i < N; ++i) {
+    const double frames = static_cast<double>(state.iterations()) * batches[i].frames;
+    ns[i] = static_cast<double>(spent[i].count()) / frames;
+  }
+  return ns;
+}
+
+// Ten game minutes of the flush policy (600 flushes) take about as long as ten seconds of
+// writing through, and a second of plain SQLite's writes about as long again.
+constexpr int kFlushingFrames = kFramesPerBatch * 60;
+constexpr int kPlainSqliteFrames = kFramesPerBatch / 10;
+
+// Both policies in turn, each on its own file, and the ratio of their costs per frame.
 void BM_StampPerFrameRatio(benchmark::State& state) {
   BenchStore flushing;
   BenchStore writingThrough;
@@ -155,28 +192,16 @@ void BM_StampPerFrameRatio(benchmark::State& state) {
   long long writingThroughFrame = 0;
   flushing.store().OnFrameEnd(0.0);
   writingThrough.store().OnFrameEnd(0.0);
-  std::chrono::nanoseconds flushingTime{0};
-  std::chrono::nanoseconds writingThroughTime{0};
-  using Clock = std::chrono::steady_clock;
-  for (auto _ : state) {
-    auto start = Clock::now();
-    for (int i = 0; i < kFramesPerBatch; ++i) {
-      RunFrame(flushing.store(), stamp, flushingFrame, Policy::FlushEverySecond);
-    }
-    auto middle = Clock::now();
-    for (int i = 0; i < kFramesPerBatch; ++i) {
-      RunFrame(writingThrough.store(), stamp, writingThroughFrame, Policy::WriteThrough);
-    }
-    auto end = Clock::now();
-    flushingTime += middle - start;
-    writingThroughTime += end - middle;
-  }
-  double frames = static_cast<double>(state.iterations()) * kFramesPerBatch;
-  double flushingNs = static_cast<double>(flushingTime.count()) / frames;
-  double writingThroughNs = static_cast<double>(writingThroughTime.count()) / frames;
-  state.counters["flush_every_second_ns_per_frame"] = flushingNs;
-  state.counters["write_through_ns_per_frame"] = writingThroughNs;
-  state.counters["ratio"] = writingThroughNs / flushingNs;
+  const auto ns = NsPerFrameInTurns<2>(
+      state, {{{[&] { RunFrame(flushing.store(), stamp, flushingFrame, Policy::FlushEverySecond); },
+                kFlushingFrames},
+               {[&] {
+                  RunFrame(writingThrough.store(), stamp, writingThroughFrame, Policy::WriteThrough);
+                },
+                kFramesPerBatch}}});
+  state.counters["flush_every_second_ns_per_frame"] = ns[0];
+  state.counters["write_through_ns_per_frame"] = ns[1];
+  state.counters["ratio"] = ns[1] / ns[0];
 }
 BENCHMARK(BM_StampPerFrameRatio)
     ->Name("StampPerFrame/Ratio")
@@ -198,44 +223,20 @@ void BM_RealStampRatio(benchmark::State& state) {
   long long writingThroughFrame = 0;
   flushing.store().OnFrameEnd(0.0);
   writingThrough.store().OnFrameEnd(0.0);
-  // One batch of each; a tenth of the frames for plain SQLite, whose writes are slow.
-  const std::function<void()> batches[3] = {
-      [&] {
-        for (int i = 0; i < kFramesPerBatch; ++i) {
-          flushing.store().SetString("LastVisit", stamp());
-          flushing.store().OnFrameEnd(static_cast<double>(++flushingFrame) * kFrameSeconds);
-        }
-      },
-      [&] {
-        for (int i = 0; i < kFramesPerBatch; ++i) {
-          writingThrough.store().SetString("LastVisit", stamp());
-          writingThrough.store().Save();
-          writingThrough.store().OnFrameEnd(static_cast<double>(++writingThroughFrame) *
-                                            kFrameSeconds);
-        }
-      },
-      [&] {
-        for (int i = 0; i < kFramesPerBatch / 10; ++i) plain.Put("LastVisit", stamp());
-      },
-  };
-  constexpr int kShare[3] = {1, 1, 10};
-  std::chrono::nanoseconds spent[3]{};
-  using Clock = std::chrono::steady_clock;
-  int first = 0;
-  for (auto _ : state) {
-    // The batches take turns at going first: one that follows plain SQLite's syncs finds the
-    // disk still busy with them.
-    for (int k = 0; k < 3; ++k) {
-      const int batch = (first + k) % 3;
-      auto start = Clock::now();
-      batches[batch]();
-      spent[batch] += (Clock::now() - start) * kShare[batch];
-    }
-    first = (first + 1) % 3;
-  }
-  double frames = static_cast<double>(state.iterations()) * kFramesPerBatch;
-  double ns[3];
-  for (int i = 0; i < 3; ++i) ns[i] = static_cast<double>(spent[i].count()) / frames;
+  const auto ns = NsPerFrameInTurns<3>(
+      state, {{{[&] {
+                  flushing.store().SetString("LastVisit", stamp());
+                  flushing.store().OnFrameEnd(static_cast<double>(++flushingFrame) * kFrameSeconds);
+                },
+                kFlushingFrames},
+               {[&] {
+                  writingThrough.store().SetString("LastVisit", stamp());
+                  writingThrough.store().Save();
+                  writingThrough.store().OnFrameEnd(static_cast<double>(++writingThroughFrame) *
+                                                    kFrameSeconds);
+                },
+                kFramesPerBatch},
+               {[&] { plain.Put("LastVisit", stamp()); }, kPlainSqliteFrames}}});
   state.counters["store_ns_per_frame"] = ns[0];
   state.counters["same_settings_write_through_ns_per_frame"] = ns[1];
   state.counters["default_sqlite_write_through_ns_per_frame"] = ns[2];
