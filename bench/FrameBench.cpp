@@ -21,9 +21,6 @@ namespace {
 
 using bench::kFrameSeconds;
 
-// The late game plays 15 s drawn before it is measured, so its boxes, parts and popups are
-// under way.
-constexpr int kLateWarmUpFrames = 900;
 constexpr int kBaselineFrames = 300;
 
 // The CPU time of this thread: the software renderer paints on it.
@@ -92,7 +89,7 @@ constexpr int kTurnFrames = 30;
 void BM_LateGameDrawnFrame(benchmark::State& state) {
   auto frontEnd = OpenFrontEnd();
   auto engine = bench::StartGame(bench::LateGameSave());
-  for (int i = 0; i < kLateWarmUpFrames; ++i) DrawnFrame(*frontEnd, *engine);
+  bench::PlayDrawn(*frontEnd, *engine, bench::kLateDrawnWarmUpFrames);
 
   backends::ShapePainter& shapes = frontEnd->rasterizer().shapes();
   const backends::TileCanvas& canvas = frontEnd->rasterizer().canvas();

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "bench/GameWorld.h"
+
 namespace bench {
 
 std::unique_ptr<backends::SdlFrontEnd> OpenOffscreenWindow(std::string& error) {
@@ -10,6 +12,14 @@ std::unique_ptr<backends::SdlFrontEnd> OpenOffscreenWindow(std::string& error) {
   options.softwareRenderer = true;
   options.fitToDisplay = false;
   return backends::SdlFrontEnd::Open(options, error);
+}
+
+void PlayDrawn(backends::SdlFrontEnd& frontEnd, engine::Engine& engine, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    frontEnd.PumpEvents(engine);
+    engine.Step(kFrameSeconds);
+    frontEnd.Present(engine);
+  }
 }
 
 double CpuSeconds(clockid_t clock) {

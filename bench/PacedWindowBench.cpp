@@ -1,5 +1,6 @@
-// The CPU that the paced window uses: the late-game scene played, drawn and held at 60 frames a
-// second for a few seconds of real time, as the window runs it, in the share of one core.
+// The CPU that the paced window uses: the late-game scene, once under way, played, drawn and held
+// at 60 frames a second for ten seconds of real time, as the window runs it, in the share of one
+// core.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -16,7 +17,7 @@
 namespace {
 
 constexpr int kFrameRate = 60;
-constexpr double kSeconds = 5.0;
+constexpr double kSeconds = 10.0;
 
 double ProcessCpuSeconds() {
   return bench::CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
@@ -30,6 +31,7 @@ void BM_PacedWindowCpu(benchmark::State& state) {
     return;
   }
   auto engine = bench::StartGame(bench::LateGameSave());
+  bench::PlayDrawn(*frontEnd, *engine, bench::kLateDrawnWarmUpFrames);
   long long frames = 0;
   double cpu = 0.0;
   double wall = 0.0;
