@@ -113,6 +113,7 @@ bool DrawListRasterizer::Begin(const engine::DrawList& list, engine::Color color
     paintedFloor_.reset();
     // A new texture holds none of the canvas's pixels.
     canvas_.RepaintAll();
+    windowKept_ = false;
   }
   canvas_.Begin(list.width, list.height, clear);
   return true;
@@ -139,6 +140,7 @@ void DrawListRasterizer::PaintFloorPattern(const engine::ShapeCommand& pattern,
 void DrawListRasterizer::End() {
   if (!usesCanvas_) return;
   canvas_.End();
+  shapes_.EndFrame();
   const int pitch = canvas_.width() * static_cast<int>(sizeof(Uint32));
   for (const SDL_Rect& rect : canvas_.repainted()) {
     // Pixels that did not reach the texture are repainted whole next frame.
@@ -147,7 +149,13 @@ void DrawListRasterizer::End() {
       canvas_.RepaintAll();
     }
   }
-  SDL_RenderCopy(renderer_, canvasTexture_, nullptr, nullptr);
+  if (!windowKept_) {
+    windowKept_ = SDL_RenderCopy(renderer_, canvasTexture_, nullptr, nullptr) == 0;
+    return;
+  }
+  for (const SDL_Rect& rect : canvas_.repainted()) {
+    if (SDL_RenderCopy(renderer_, canvasTexture_, &rect, &rect) != 0) windowKept_ = false;
+  }
 }
 
 void DrawListRasterizer::PaintPending(float screenHeight) {

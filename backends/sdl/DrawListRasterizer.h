@@ -14,8 +14,8 @@ namespace backends {
 
 // Paints a draw list with an SDL renderer whose output is the list's size in pixels. On SDL's
 // software renderer the list is painted into a tile canvas that repaints only what changed and
-// that the renderer shows as one texture, updated where it was repainted; a hardware renderer
-// gets the triangles and text textures themselves.
+// that the renderer shows as one texture, updated and copied to the window where it was
+// repainted; a hardware renderer gets the triangles and text textures themselves.
 class DrawListRasterizer {
  public:
   DrawListRasterizer(SDL_Renderer* renderer, FontFiles fonts);
@@ -27,6 +27,9 @@ class DrawListRasterizer {
   void Paint(const engine::DrawList& list);
   // Forgets cached text that was not painted lately; once a frame, after painting.
   void EndFrame() { text_.EndFrame(); }
+  // The window may no longer show the canvas as last painted (something else painted over it,
+  // or it changed): the next frame copies the whole canvas to it.
+  void ShowWholeCanvasNext() { windowKept_ = false; }
 
   const ShapePainter& shapes() const { return shapes_; }
   ShapePainter& shapes() { return shapes_; }
@@ -44,6 +47,9 @@ class DrawListRasterizer {
   SDL_Texture* canvasTexture_ = nullptr;
   int canvasWidth_ = 0;
   int canvasHeight_ = 0;
+  // Whether the window shows the canvas as last painted, so that only what is repainted needs
+  // copying to it.
+  bool windowKept_ = false;
   // The floor pattern last baked into the canvas's background.
   std::optional<engine::ShapeCommand> paintedFloor_;
   ShapePainter shapes_;

@@ -63,6 +63,11 @@ bool SdlFrontEnd::PumpEvents(engine::Engine& engine) {
   while (SDL_PollEvent(&event) != 0) {
     if (event.type == SDL_QUIT) open = false;
     if (event.type == SDL_WINDOWEVENT) UpdateMetrics(engine);
+    // A resized, shown or exposed window, or a reset renderer, may have lost what was copied.
+    if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
+        event.type == SDL_RENDER_DEVICE_RESET) {
+      rasterizer_->ShowWholeCanvasNext();
+    }
     if (TakeForFrontEnd(event, engine)) continue;
     input_.Read(event, input);
   }
@@ -116,6 +121,9 @@ void SdlFrontEnd::Paint(engine::Engine& engine) {
   rasterizer_->Paint(list);
   lastCommandCount_ = list.commands.size();
   debugOverlay_->Paint(*engine.services().debugScreen);
+  // The overlay paints straight over the window: what it covered is shown again next frame,
+  // also once it is closed.
+  if (debugOverlay_->lastVertexCount() > 0) rasterizer_->ShowWholeCanvasNext();
 }
 
 void SdlFrontEnd::Finish() {

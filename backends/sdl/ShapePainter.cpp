@@ -48,22 +48,29 @@ int OpaqueRects(const engine::ShapeCommand& shape, float screenHeight, SDL_FRect
 }  // namespace
 
 void ShapePainter::Add(const engine::ShapeCommand& shape, engine::Vec2 screen) {
-  if (canvas_ != nullptr) {
-    SDL_FRect rects[2];
-    int count = OpaqueRects(shape, screen.y, rects);
-    for (int i = 0; i < count; ++i) covers_.push_back({mesh_.indices.size(), rects[i]});
-  }
-  ShapeGeometry::Append(shape, screen, shaded_, mesh_);
-  if (canvas_ != nullptr) shapeEnds_.push_back(mesh_.indices.size());
-}
-
-void ShapePainter::Flush() {
-  if (mesh_.indices.empty()) {
-    mesh_.Clear();
-    covers_.clear();
-    shapeEnds_.clear();
+  if (canvas_ == nullptr) {
+    ShapeGeometry::Append(shape, screen, shaded_, mesh_);
     return;
   }
+  bool isNew = false;
+  ShapeCache::Entry& entry = cache_.Find(shape, screen, shaded_, isNew);
+  if (isNew) Prepare(shape, screen, entry);
+  pending_.push_back(&entry);
+}
+
+void ShapePainter::Prepare(const engine::ShapeCommand& shape, engine::Vec2 screen,
+                           ShapeCache::Entry& entry) {
+  entry.coverCount = OpaqueRects(shape, screen.y, entry.covers);
+  mesh_.Clear();
+  ShapeGeometry::Append(shape, screen, shaded_, mesh_);
+  ToVertices();
+  entry.triangles = static_cast<int>(mesh_.indices.size() / 3);
+  canvas_->Prepare(vertices_.data(), mesh_.indices.data(), static_cast<int>(mesh_.indices.size()),
+                   entry.shape);
+  mesh_.Clear();
+}
+
+void ShapePainter::ToVertices() {
   vertices_.resize(mesh_.vertices.size());
   for (std::size_t i = 0; i < mesh_.vertices.size(); ++i) {
     const MeshVertex& from = mesh_.vertices[i];
@@ -72,28 +79,37 @@ void ShapePainter::Flush() {
                           Channel(from.color.a)};
     vertices_[i].tex_coord = {0.0f, 0.0f};
   }
-  if (canvas_ != nullptr) {
-    // A shape's covers come before its own triangles.
-    auto cover = covers_.begin();
-    std::size_t start = 0;
-    for (std::size_t end : shapeEnds_) {
-      for (; cover != covers_.end() && cover->firstIndex <= start; ++cover) {
-        canvas_->Cover(cover->rect.x, cover->rect.y, cover->rect.x + cover->rect.w,
-                       cover->rect.y + cover->rect.h);
-      }
-      canvas_->FillShape(vertices_.data(), mesh_.indices.data() + start,
-                         static_cast<int>(end - start));
-      start = end;
+}
+
+void ShapePainter::Flush() {
+  if (canvas_ == nullptr) {
+    if (mesh_.indices.empty()) {
+      mesh_.Clear();
+      return;
     }
-  } else {
+    ToVertices();
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
                        mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));
+    trianglesPainted_ += static_cast<int>(mesh_.indices.size() / 3);
+    ++batchesPainted_;
+    mesh_.Clear();
+    return;
   }
-  trianglesPainted_ += static_cast<int>(mesh_.indices.size() / 3);
-  ++batchesPainted_;
-  mesh_.Clear();
-  covers_.clear();
-  shapeEnds_.clear();
+  int triangles = 0;
+  for (const ShapeCache::Entry* entry : pending_) triangles += entry->triangles;
+  if (triangles > 0) {
+    // A shape's covers come before its own triangles.
+    for (const ShapeCache::Entry* entry : pending_) {
+      for (int i = 0; i < entry->coverCount; ++i) {
+        const SDL_FRect& rect = entry->covers[i];
+        canvas_->Cover(rect.x, rect.y, rect.x + rect.w, rect.y + rect.h);
+      }
+      canvas_->FillShape(entry->shape);
+    }
+    trianglesPainted_ += triangles;
+    ++batchesPainted_;
+  }
+  pending_.clear();
 }
 
 }  // namespace backends

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "backends/sdl/ShapeCache.h"
 #include "backends/sdl/ShapeGeometry.h"
 #include "backends/sdl/TileCanvas.h"
 
@@ -11,7 +12,8 @@ namespace backends {
 
 // Collects the triangles of consecutive shapes and paints them in one go: with the renderer's
 // geometry call, or into a tile canvas when one is given. The canvas also learns where a shape
-// paints opaquely all over, so that it can leave out what lies hidden under it.
+// paints opaquely all over, so that it can leave out what lies hidden under it; what it is given
+// of a shape is kept while the shape is drawn the same, frame after frame.
 class ShapePainter {
  public:
   explicit ShapePainter(SDL_Renderer* renderer, TileCanvas* canvas = nullptr)
@@ -22,6 +24,8 @@ class ShapePainter {
   void SetShaded(bool shaded) { shaded_ = shaded; }
   // Paints what was added; call before anything else is painted over it.
   void Flush();
+  // After the canvas has painted the frame: forgets the shapes it did not draw.
+  void EndFrame() { cache_.EndFrame(); }
   // Triangles painted since the last reset, for the frame statistics.
   int trianglesPainted() const { return trianglesPainted_; }
   // Batches painted since the last reset: each geometry call breaks the renderer's batch.
@@ -34,16 +38,15 @@ class ShapePainter {
  private:
   SDL_Renderer* renderer_;
   TileCanvas* canvas_;
-  // A rectangle of window pixels that the triangles from `firstIndex` on paint opaquely.
-  struct Cover {
-    std::size_t firstIndex;
-    SDL_FRect rect;
-  };
+  // Makes the shape's triangles into `entry`.
+  void Prepare(const engine::ShapeCommand& shape, engine::Vec2 screen, ShapeCache::Entry& entry);
+  void ToVertices();
+
   Mesh mesh_;
-  std::vector<Cover> covers_;
-  // Where each shape's indices end in the mesh: the canvas sums each shape as one piece.
-  std::vector<std::size_t> shapeEnds_;
   std::vector<SDL_Vertex> vertices_;
+  ShapeCache cache_;
+  // The canvas's shapes since the last flush, in order; each is one piece of work to it.
+  std::vector<const ShapeCache::Entry*> pending_;
   int trianglesPainted_ = 0;
   int batchesPainted_ = 0;
   bool shaded_ = true;

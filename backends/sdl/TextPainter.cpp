@@ -33,16 +33,28 @@ std::string StyleKey(const FontStyle& style) {
   return std::to_string(style.size) + (style.bold ? "b" : "") + (style.italic ? "i" : "");
 }
 
+// Appends the value's bytes: a key, not a text, so no number is printed.
+template <class Value>
+void AppendBytes(std::string& key, const Value& value) {
+  key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
 // Everything the layout depends on, and nothing it does not (the colours, the box's place).
+// Each run's text follows its length, so no text can be read as another run.
 std::string LayoutKey(const engine::TextCommand& text) {
-  std::string key = std::to_string(text.box.width()) + 'x' + std::to_string(text.box.height()) +
-                    ':' + std::to_string(static_cast<int>(text.horizontal)) +
-                    std::to_string(static_cast<int>(text.vertical)) + (text.wrap ? 'w' : '-') +
-                    (text.autoSize ? 'a' : '-') + std::to_string(text.minSize);
+  std::string key;
+  AppendBytes(key, text.box.width());
+  AppendBytes(key, text.box.height());
+  AppendBytes(key, text.minSize);
+  key += static_cast<char>(text.horizontal);
+  key += static_cast<char>(text.vertical);
+  key += text.wrap ? 'w' : '-';
+  key += text.autoSize ? 'a' : '-';
   for (const engine::TextRun& run : text.runs) {
-    key += '\x1f';
-    key += std::to_string(run.size) + (run.bold ? "b" : "") + (run.italic ? "i" : "");
-    key += '\x1e';
+    AppendBytes(key, run.size);
+    key += run.bold ? 'b' : '-';
+    key += run.italic ? 'i' : '-';
+    AppendBytes(key, run.text.size());
     key += run.text;
   }
   return key;

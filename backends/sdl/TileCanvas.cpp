@@ -88,7 +88,15 @@ void TileCanvas::FillTriangles(const SDL_Vertex* vertices, const int* indices, i
 }
 
 void TileCanvas::FillShape(const SDL_Vertex* vertices, const int* indices, int indexCount) {
-  const int first = static_cast<int>(vertices_.size() / 3);
+  if (ownShapesUsed_ == ownShapes_.size()) ownShapes_.emplace_back();
+  PreparedShape& shape = ownShapes_[ownShapesUsed_++];
+  Prepare(vertices, indices, indexCount, shape);
+  FillShape(shape);
+}
+
+void TileCanvas::Prepare(const SDL_Vertex* vertices, const int* indices, int indexCount,
+                         PreparedShape& shape) const {
+  shape.corners.clear();
   Extent bounds{};
   // One sum per corner of the triangles, so the three run side by side.
   std::uint64_t sums[3] = {kBasis, kBasis, kBasis};
@@ -105,7 +113,7 @@ void TileCanvas::FillShape(const SDL_Vertex* vertices, const int* indices, int i
         extent.bottom < 0.0f || extent.left > width || extent.top > height) {
       continue;
     }
-    if (static_cast<int>(vertices_.size() / 3) == first) {
+    if (shape.corners.empty()) {
       bounds = extent;
     } else {
       bounds = {std::min(bounds.left, extent.left), std::min(bounds.top, extent.top),
@@ -113,16 +121,25 @@ void TileCanvas::FillShape(const SDL_Vertex* vertices, const int* indices, int i
     }
     for (int k = 0; k < 3; ++k) {
       sums[k] = Mix(sums[k], corners[k]);
-      vertices_.push_back(corners[k]);
+      shape.corners.push_back(corners[k]);
     }
   }
-  const int end = static_cast<int>(vertices_.size() / 3);
-  TileBox box;
-  if (first == end || !TilesOf(bounds.left, bounds.top, bounds.right, bounds.bottom, box)) return;
+  const auto count = static_cast<std::uint64_t>(shape.corners.size() / 3);
   std::uint64_t work = Mix(Mix(Mix(kBasis, sums[0]), sums[1]), sums[2]);
-  Note(box, Spread(Mix(work, static_cast<std::uint64_t>(end - first))));
-  works_.push_back({false, first, end, recorded_, box});
-  recorded_ += end - first;
+  shape.sum = Spread(Mix(work, count));
+  shape.left = bounds.left;
+  shape.top = bounds.top;
+  shape.right = bounds.right;
+  shape.bottom = bounds.bottom;
+}
+
+void TileCanvas::FillShape(const PreparedShape& shape) {
+  const int count = static_cast<int>(shape.corners.size() / 3);
+  TileBox box;
+  if (count == 0 || !TilesOf(shape.left, shape.top, shape.right, shape.bottom, box)) return;
+  Note(box, shape.sum);
+  works_.push_back({shape.corners.data(), count, -1, recorded_, box});
+  recorded_ += count;
 }
 
 void TileCanvas::BlendMask(const SDL_Surface& mask, int x, int y, SDL_Color color) {
@@ -139,7 +156,7 @@ void TileCanvas::BlendMask(const SDL_Surface& mask, int x, int y, SDL_Color colo
   Note(box, Spread(Mix(work, Bits(color))));
   int index = static_cast<int>(masks_.size());
   masks_.push_back({&mask, x, y, color});
-  works_.push_back({true, index, index + 1, recorded_++, box});
+  works_.push_back({nullptr, 1, index, recorded_++, box});
 }
 
 void TileCanvas::Cover(float left, float top, float right, float bottom) {
@@ -241,7 +258,7 @@ void TileCanvas::ResetSums() {
   std::fill(sums_.begin(), sums_.end(), Seed());
   std::fill(shownFrom_.begin(), shownFrom_.end(), 0);
   recorded_ = 0;
-  vertices_.clear();
+  ownShapesUsed_ = 0;
   masks_.clear();
   works_.clear();
 }
@@ -276,8 +293,8 @@ void TileCanvas::FindRepainted() {
 
 void TileCanvas::PaintWorks(PixelCanvas& canvas, bool clipped) {
   for (const Work& work : works_) {
-    if (work.mask) {
-      const Mask& mask = masks_[work.first];
+    if (work.corners == nullptr) {
+      const Mask& mask = masks_[static_cast<std::size_t>(work.mask)];
       auto paint = [&] { canvas.BlendMask(*mask.image, mask.x, mask.y, mask.color); };
       if (clipped) {
         InRepaintedTiles(canvas, work.tiles, work.order, paint);
@@ -287,8 +304,8 @@ void TileCanvas::PaintWorks(PixelCanvas& canvas, bool clipped) {
     } else if (clipped) {
       PaintShape(canvas, work);
     } else {
-      for (int i = work.first; i < work.end; ++i) {
-        const SDL_Vertex* corners = vertices_.data() + 3 * i;
+      for (const SDL_Vertex* corners = work.corners; corners != work.corners + 3 * work.count;
+           corners += 3) {
         canvas.FillTriangle(corners[0], corners[1], corners[2]);
       }
     }
@@ -304,8 +321,8 @@ void TileCanvas::PaintShape(PixelCanvas& canvas, const Work& work) {
   if (reach == Reach::All) {
     ClipToTiles(canvas, work.tiles);
   }
-  for (int i = work.first; i < work.end; ++i) {
-    const SDL_Vertex* corners = vertices_.data() + 3 * i;
+  for (const SDL_Vertex* corners = work.corners; corners != work.corners + 3 * work.count;
+       corners += 3) {
     auto paint = [&] { canvas.FillTriangle(corners[0], corners[1], corners[2]); };
     if (reach == Reach::All) {
       paint();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include <SDL.h>
@@ -29,12 +30,29 @@ class TileCanvas {
 
   // Starts a frame of `width` x `height` pixels cleared to `clear`; a new size repaints all.
   void Begin(int width, int height, SDL_Color clear);
+  // The triangles of one shape as the canvas records them: the corners it paints, three a
+  // triangle, their sum and the rectangle they span. A shape that stays the same from frame to
+  // frame can be prepared once and recorded again each frame.
+  struct PreparedShape {
+    std::vector<SDL_Vertex> corners;
+    std::uint64_t sum = 0;
+    float left = 0.0f;
+    float top = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+  };
+
   // Each triangle is a piece of work of its own.
   void FillTriangles(const SDL_Vertex* vertices, const int* indices, int indexCount);
   // The triangles of one shape as one piece of work: summed together over the tiles of their
   // bounds, so a shape costs one sum per tile it reaches. Keep to one shape a call: anything
   // that changes in it repaints all its tiles.
   void FillShape(const SDL_Vertex* vertices, const int* indices, int indexCount);
+  // Prepares a shape for a canvas of this frame's size.
+  void Prepare(const SDL_Vertex* vertices, const int* indices, int indexCount,
+               PreparedShape& shape) const;
+  // Records a prepared shape as FillShape does; it must stay unchanged until End.
+  void FillShape(const PreparedShape& shape);
   void BlendMask(const SDL_Surface& mask, int x, int y, SDL_Color color);
   // What is recorded next paints every pixel whose centre lies in the rectangle from (left,
   // top) to (right, bottom) at full colour, so what was recorded before is hidden there.
@@ -72,12 +90,12 @@ class TileCanvas {
     int y;
     SDL_Color color;
   };
-  // A shape's triangles, or one mask, in painting order; `order` counts the triangles and
-  // masks recorded before its first one.
+  // A shape's triangles (`count` of them from `corners`), or one mask (`mask` its number), in
+  // painting order; `order` counts the triangles and masks recorded before its first one.
   struct Work {
-    bool mask;
-    int first;
-    int end;
+    const SDL_Vertex* corners;
+    int count;
+    int mask;
     int order;
     TileBox tiles;
   };
@@ -122,8 +140,10 @@ class TileCanvas {
   int recorded_ = 0;
   std::vector<SDL_Rect> repainted_;
   int repaintedTiles_ = 0;
-  // Three corners a triangle.
-  std::vector<SDL_Vertex> vertices_;
+  // The shapes FillShape prepared this frame, and how many of them are in use; kept from frame
+  // to frame for their storage.
+  std::deque<PreparedShape> ownShapes_;
+  std::size_t ownShapesUsed_ = 0;
   std::vector<Mask> masks_;
   std::vector<Work> works_;
 };

@@ -5,8 +5,10 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -64,6 +66,42 @@ class DrawListRasterizerTest : public ::testing::Test {
     command.box = {at, at};
     command.runs = engine::RichText::Parse(text, Color::Black(), 30.0f, true);
     return command;
+  }
+
+  // The fixture's window, row after row.
+  std::vector<Uint32> Shown() {
+    SDL_RenderFlush(renderer);
+    return Pixels(surface);
+  }
+
+  static std::vector<Uint32> Pixels(SDL_Surface* from) {
+    std::vector<Uint32> pixels;
+    for (int y = 0; y < from->h; ++y) {
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from->pixels) +
+                                                        y * from->pitch);
+      pixels.insert(pixels.end(), row, row + from->w);
+    }
+    return pixels;
+  }
+
+  // The list painted by a new rasterizer into a new window: nothing kept from earlier frames.
+  static std::vector<Uint32> PaintedAnew(const DrawList& list, bool shaded) {
+    std::string error;
+    auto fonts = backends::FontLocator::Find(error);
+    SDL_Surface* window =
+        SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* painter = SDL_CreateSoftwareRenderer(window);
+    std::vector<Uint32> pixels;
+    {
+      backends::DrawListRasterizer fresh(painter, *fonts);
+      fresh.shapes().SetShaded(shaded);
+      fresh.Paint(list);
+      SDL_RenderFlush(painter);
+      pixels = Pixels(window);
+    }
+    SDL_DestroyRenderer(painter);
+    SDL_FreeSurface(window);
+    return pixels;
   }
 
   DrawList List() {
@@ -162,6 +200,59 @@ TEST_F(DrawListRasterizerTest, ShowsWhatMovedAndRepaintsNothingForAStillFrame) {
   EXPECT_EQ(At({150, 40}).r, 255);
   EXPECT_EQ(At({40, 40}).g, 255);
   EXPECT_EQ(At({150, 150}).r, text.r);
+}
+
+// What the canvas keeps of a shape drawn the same as last frame, and what reaches the window of
+// a frame, show each frame as a rasterizer painting it anew would.
+TEST_F(DrawListRasterizerTest, EachFrameLooksAsIfPaintedAnew) {
+  ASSERT_TRUE(rasterizer->paintsIntoCanvas());
+  ShapeCommand panel = Box({70, 120}, {110, 70}, {0.3f, 0.6f, 0.9f, 1.0f});
+  panel.shape = engine::ShapeKind::RoundedBox;
+  panel.cornerRadius = 12.0f;
+  panel.pattern = engine::PatternKind::Stripes;
+  panel.patternColor = {1.0f, 1.0f, 1.0f, 0.5f};
+  panel.patternScale = 14.0f;
+  panel.shading.gradient = 0.6f;
+  panel.shading.outlineWidth = 3.0f;
+  panel.shading.shadowOffset = {0.0f, -4.0f};
+  panel.shading.shadowSoftness = 3.0f;
+  panel.shading.shadowColor = {0.0f, 0.0f, 0.0f, 0.4f};
+  ShapeCommand wheel = panel;
+  wheel.shape = engine::ShapeKind::Circle;
+  wheel.center = {140, 60};
+  wheel.size = {50, 50};
+  wheel.pattern = engine::PatternKind::Dots;
+  ShapeCommand cover = Box({150, 150}, {70, 60}, {0.9f, 0.8f, 0.1f, 1.0f});
+  ShapeCommand slat = Box({70, 120}, {100, 6}, {0.1f, 0.1f, 0.1f, 0.7f});
+  slat.rotationDegrees = 8.0f;
+
+  DrawList list = List();
+  list.commands = {panel, wheel, slat, cover, Text({150, 150}, "AB")};
+  auto shape = [&](std::size_t i) -> ShapeCommand& {
+    return std::get<ShapeCommand>(list.commands[i]);
+  };
+  const std::vector<std::pair<std::string, std::function<void()>>> frames = {
+      {"the first frame", [] {}},
+      {"a still frame", [] {}},
+      {"a slat that moves over the panel", [&] { shape(2).center.y += 9.5f; }},
+      {"the wheel turned", [&] { shape(1).rotationDegrees = 30.0f; }},
+      {"the panel's stripes rolled", [&] { shape(0).textureOffset = {0.25f, 0.0f}; }},
+      {"a shape gone", [&] { list.commands.erase(list.commands.begin() + 1); }},
+      {"the same shape twice", [&] { list.commands.insert(list.commands.begin(), shape(0)); }},
+      {"the cover moved", [&] { shape(3).center.x -= 30.0f; }},
+      {"the wheel back", [&] { list.commands.insert(list.commands.begin() + 2, wheel); }},
+      {"a still frame again", [] {}},
+  };
+  for (const auto& [what, change] : frames) {
+    change();
+    rasterizer->Paint(list);
+    ASSERT_EQ(Shown(), PaintedAnew(list, true)) << what;
+  }
+  for (bool shaded : {false, true}) {
+    rasterizer->shapes().SetShaded(shaded);
+    rasterizer->Paint(list);
+    EXPECT_EQ(Shown(), PaintedAnew(list, shaded)) << (shaded ? "shaded again" : "flat");
+  }
 }
 
 // The main face has no CJK glyphs; each run of them is painted with the fallback face.

@@ -299,6 +299,39 @@ TEST_F(SdlFrontEndTest, TheDebugScreenOpensWithF1AndSendsWhatIsTyped) {
   EXPECT_EQ(frontEnd->debugOverlay().lastVertexCount(), 0);
 }
 
+// The window is given only what the scene repainted, except after the debug screen, which is
+// painted straight over it, and after a change of the window.
+TEST_F(SdlFrontEndTest, TheSceneShowsWholeAgainOnceTheDebugScreenClosesOrTheWindowChanges) {
+  Frame();
+  auto capture = [&](const std::string& name) {
+    std::string error;
+    std::filesystem::path file = TempFolder() / (name + ".png");
+    test.Step();
+    EXPECT_TRUE(frontEnd->PresentAndCapture(engine(), file, error)) << error;
+    return Picture(file).pixels;
+  };
+  const std::vector<Uint32> scene = capture("scene");
+  PushKey(SDL_KEYDOWN, SDLK_F1, SDL_SCANCODE_F1);
+  Frame();
+  ASSERT_NE(capture("open"), scene) << "the debug screen shows";
+  PushKey(SDL_KEYDOWN, SDLK_F1, SDL_SCANCODE_F1);
+  Frame();
+  ASSERT_FALSE(engine().services().debugScreen->isOpen());
+  EXPECT_EQ(capture("closed"), scene);
+
+  // Whatever a window event means for the window's pixels, the next frame gives it all again.
+  SDL_Surface* window = SDL_GetWindowSurface(frontEnd->window().window());
+  ASSERT_NE(window, nullptr);
+  SDL_FillRect(window, nullptr, 0);
+  SDL_Event exposed{};
+  exposed.type = SDL_WINDOWEVENT;
+  exposed.window.windowID = SDL_GetWindowID(frontEnd->window().window());
+  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+  SDL_PushEvent(&exposed);
+  Frame();
+  EXPECT_EQ(capture("exposed"), scene);
+}
+
 TEST_F(SdlFrontEndTest, ARewardedVideoTakesEveryPressAndItsSkipButtonSkipsIt) {
   auto* ads = dynamic_cast<engine::SimulatedAdvertising*>(engine().services().ads.get());
   ASSERT_NE(ads, nullptr);
