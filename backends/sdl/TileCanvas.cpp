@@ -97,22 +97,22 @@ void TileCanvas::FillShape(const SDL_Vertex* vertices, const int* indices, int i
 void TileCanvas::Prepare(const SDL_Vertex* vertices, const int* indices, int indexCount,
                          PreparedShape& shape) const {
   shape.corners.clear();
+  shape.tiles.clear();
+  shape.corners.reserve(static_cast<std::size_t>(indexCount));
+  shape.tiles.reserve(static_cast<std::size_t>(indexCount / 3));
   Extent bounds{};
   // One sum per corner of the triangles, so the three run side by side.
   std::uint64_t sums[3] = {kBasis, kBasis, kBasis};
-  const float width = static_cast<float>(width_);
-  const float height = static_cast<float>(height_);
   for (int i = 0; i + 2 < indexCount; i += 3) {
     const SDL_Vertex corners[3] = {vertices[indices[i]], vertices[indices[i + 1]],
                                    vertices[indices[i + 2]]};
-    // The canvas paints nothing of a triangle that is clear at every corner.
+    // The canvas paints nothing of a triangle that is clear at every corner, nor of one
+    // outside it or with a corner that is not a number.
     if (corners[0].color.a == 0 && corners[1].color.a == 0 && corners[2].color.a == 0) continue;
     Extent extent = ExtentOf(corners);
-    // Also left out: a corner that is not a number.
-    if (!(extent.left <= extent.right && extent.top <= extent.bottom) || extent.right < 0.0f ||
-        extent.bottom < 0.0f || extent.left > width || extent.top > height) {
-      continue;
-    }
+    TileBox tiles;
+    if (!TilesOf(extent.left, extent.top, extent.right, extent.bottom, tiles)) continue;
+    shape.tiles.push_back(tiles);
     if (shape.corners.empty()) {
       bounds = extent;
     } else {
@@ -138,7 +138,7 @@ void TileCanvas::FillShape(const PreparedShape& shape) {
   TileBox box;
   if (count == 0 || !TilesOf(shape.left, shape.top, shape.right, shape.bottom, box)) return;
   Note(box, shape.sum);
-  works_.push_back({shape.corners.data(), count, -1, recorded_, box});
+  works_.push_back({shape.corners.data(), shape.tiles.data(), count, -1, recorded_, box});
   recorded_ += count;
 }
 
@@ -156,7 +156,7 @@ void TileCanvas::BlendMask(const SDL_Surface& mask, int x, int y, SDL_Color colo
   Note(box, Spread(Mix(work, Bits(color))));
   int index = static_cast<int>(masks_.size());
   masks_.push_back({&mask, x, y, color});
-  works_.push_back({nullptr, 1, index, recorded_++, box});
+  works_.push_back({nullptr, nullptr, 1, index, recorded_++, box});
 }
 
 void TileCanvas::Cover(float left, float top, float right, float bottom) {
@@ -321,17 +321,13 @@ void TileCanvas::PaintShape(PixelCanvas& canvas, const Work& work) {
   if (reach == Reach::All) {
     ClipToTiles(canvas, work.tiles);
   }
-  for (const SDL_Vertex* corners = work.corners; corners != work.corners + 3 * work.count;
-       corners += 3) {
+  for (int i = 0; i < work.count; ++i) {
+    const SDL_Vertex* corners = work.corners + 3 * i;
     auto paint = [&] { canvas.FillTriangle(corners[0], corners[1], corners[2]); };
     if (reach == Reach::All) {
       paint();
-      continue;
-    }
-    Extent extent = ExtentOf(corners);
-    TileBox box;
-    if (TilesOf(extent.left, extent.top, extent.right, extent.bottom, box)) {
-      InRepaintedTiles(canvas, box, work.order, paint);
+    } else {
+      InRepaintedTiles(canvas, work.triangleTiles[i], work.order, paint);
     }
   }
 }
@@ -347,11 +343,6 @@ TileCanvas::Reach TileCanvas::ReachOf(const TileBox& box, int order) const {
     }
   }
   return !any ? Reach::None : all ? Reach::All : Reach::Some;
-}
-
-bool TileCanvas::Paints(int row, int column, int order) const {
-  int tile = row * columns_ + column;
-  return repaint_[tile] != 0 && order >= shownFrom_[tile];
 }
 
 void TileCanvas::ClipToTiles(PixelCanvas& canvas, const TileBox& box) {

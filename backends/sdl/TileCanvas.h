@@ -30,11 +30,19 @@ class TileCanvas {
 
   // Starts a frame of `width` x `height` pixels cleared to `clear`; a new size repaints all.
   void Begin(int width, int height, SDL_Color clear);
+  // The tiles a piece of work reaches, first to last in both directions.
+  struct TileBox {
+    std::int16_t left;
+    std::int16_t top;
+    std::int16_t right;
+    std::int16_t bottom;
+  };
   // The triangles of one shape as the canvas records them: the corners it paints, three a
-  // triangle, their sum and the rectangle they span. A shape that stays the same from frame to
-  // frame can be prepared once and recorded again each frame.
+  // triangle, the tiles each reaches, their sum and the rectangle they span. A shape that stays
+  // the same from frame to frame can be prepared once and recorded again each frame.
   struct PreparedShape {
     std::vector<SDL_Vertex> corners;
+    std::vector<TileBox> tiles;
     std::uint64_t sum = 0;
     float left = 0.0f;
     float top = 0.0f;
@@ -77,23 +85,18 @@ class TileCanvas {
   int repaintedTileCount() const { return repaintedTiles_; }
 
  private:
-  // The tiles a piece of work reaches, first to last in both directions.
-  struct TileBox {
-    std::int16_t left;
-    std::int16_t top;
-    std::int16_t right;
-    std::int16_t bottom;
-  };
   struct Mask {
     const SDL_Surface* image;
     int x;
     int y;
     SDL_Color color;
   };
-  // A shape's triangles (`count` of them from `corners`), or one mask (`mask` its number), in
-  // painting order; `order` counts the triangles and masks recorded before its first one.
+  // A shape's triangles (`count` of them from `corners`, with the tiles of each), or one mask
+  // (`mask` its number), in painting order; `order` counts the triangles and masks recorded
+  // before its first one.
   struct Work {
     const SDL_Vertex* corners;
+    const TileBox* triangleTiles;
     int count;
     int mask;
     int order;
@@ -112,7 +115,10 @@ class TileCanvas {
   enum class Reach { None, Some, All };
   Reach ReachOf(const TileBox& box, int order) const;
   // Whether the tile is repainted and the work numbered `order` is not hidden there.
-  bool Paints(int row, int column, int order) const;
+  bool Paints(int row, int column, int order) const {
+    int tile = row * columns_ + column;
+    return repaint_[tile] != 0 && order >= shownFrom_[tile];
+  }
   static void ClipToTiles(PixelCanvas& canvas, const TileBox& box);
   // Calls `paint` with the canvas clipped to each run of repainted tiles that `box` reaches
   // where the work numbered `order` is not hidden.
