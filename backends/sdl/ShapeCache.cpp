@@ -69,11 +69,11 @@ ShapeCache::Key ShapeCache::KeyOf(const engine::ShapeCommand& shape, engine::Vec
   return key;
 }
 
-std::size_t ShapeCache::KeyHash::operator()(const Key& key) const {
+std::uint64_t ShapeCache::Identity(const Key& key) {
   // 64-bit FNV-1a over the words.
   std::uint64_t sum = 0xcbf29ce484222325ull;
   for (std::uint32_t word : key) sum = (sum ^ word) * 0x100000001b3ull;
-  return static_cast<std::size_t>(sum ^ (sum >> 32));
+  return sum;
 }
 
 ShapeCache::Entry& ShapeCache::Find(const engine::ShapeCommand& shape, engine::Vec2 screen,
@@ -90,6 +90,7 @@ ShapeCache::Entry& ShapeCache::Find(const engine::ShapeCommand& shape, engine::V
       node.key() = key;
       found = entries_.insert(std::move(node)).position;
     }
+    found->second.identity = Identity(key);
   }
   found->second.lastUsed = frame_;
   return found->second;

@@ -25,6 +25,8 @@ class ShapeCache {
     int coverCount = 0;
     // The triangles the shape was made of, before the canvas left any out.
     int triangles = 0;
+    // A hash of everything the shape is drawn from: the canvas's sum of its triangles.
+    std::uint64_t identity = 0;
     long long lastUsed = 0;
   };
 
@@ -39,8 +41,12 @@ class ShapeCache {
   // Every field of the command, the window's size and the shading switch, bit for bit.
   static constexpr std::size_t kKeyWords = 39;
   using Key = std::array<std::uint32_t, kKeyWords>;
+  static std::uint64_t Identity(const Key& key);
   struct KeyHash {
-    std::size_t operator()(const Key& key) const;
+    std::size_t operator()(const Key& key) const {
+      std::uint64_t identity = Identity(key);
+      return static_cast<std::size_t>(identity ^ (identity >> 32));
+    }
   };
   using Entries = std::unordered_map<Key, Entry, KeyHash>;
   static Key KeyOf(const engine::ShapeCommand& shape, engine::Vec2 screen, bool shaded);

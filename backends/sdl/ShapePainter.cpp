@@ -66,7 +66,7 @@ void ShapePainter::Prepare(const engine::ShapeCommand& shape, engine::Vec2 scree
   ToVertices();
   entry.triangles = static_cast<int>(mesh_.indices.size() / 3);
   canvas_->Prepare(vertices_.data(), mesh_.indices.data(), static_cast<int>(mesh_.indices.size()),
-                   entry.shape);
+                   entry.identity, entry.shape);
   mesh_.Clear();
 }
 

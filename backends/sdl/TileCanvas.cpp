@@ -96,6 +96,20 @@ void TileCanvas::FillShape(const SDL_Vertex* vertices, const int* indices, int i
 
 void TileCanvas::Prepare(const SDL_Vertex* vertices, const int* indices, int indexCount,
                          PreparedShape& shape) const {
+  std::uint64_t sum = Gather(vertices, indices, indexCount, true, shape);
+  const auto count = static_cast<std::uint64_t>(shape.corners.size() / 3);
+  shape.sum = Spread(Mix(sum, count));
+}
+
+void TileCanvas::Prepare(const SDL_Vertex* vertices, const int* indices, int indexCount,
+                         std::uint64_t identity, PreparedShape& shape) const {
+  Gather(vertices, indices, indexCount, false, shape);
+  const auto count = static_cast<std::uint64_t>(shape.corners.size() / 3);
+  shape.sum = Spread(Mix(Mix(kBasis, identity), count));
+}
+
+std::uint64_t TileCanvas::Gather(const SDL_Vertex* vertices, const int* indices, int indexCount,
+                                 bool summed, PreparedShape& shape) const {
   shape.corners.clear();
   shape.tiles.clear();
   shape.corners.reserve(static_cast<std::size_t>(indexCount));
@@ -119,18 +133,16 @@ void TileCanvas::Prepare(const SDL_Vertex* vertices, const int* indices, int ind
       bounds = {std::min(bounds.left, extent.left), std::min(bounds.top, extent.top),
                 std::max(bounds.right, extent.right), std::max(bounds.bottom, extent.bottom)};
     }
-    for (int k = 0; k < 3; ++k) {
-      sums[k] = Mix(sums[k], corners[k]);
-      shape.corners.push_back(corners[k]);
+    shape.corners.insert(shape.corners.end(), corners, corners + 3);
+    if (summed) {
+      for (int k = 0; k < 3; ++k) sums[k] = Mix(sums[k], corners[k]);
     }
   }
-  const auto count = static_cast<std::uint64_t>(shape.corners.size() / 3);
-  std::uint64_t work = Mix(Mix(Mix(kBasis, sums[0]), sums[1]), sums[2]);
-  shape.sum = Spread(Mix(work, count));
   shape.left = bounds.left;
   shape.top = bounds.top;
   shape.right = bounds.right;
   shape.bottom = bounds.bottom;
+  return Mix(Mix(Mix(kBasis, sums[0]), sums[1]), sums[2]);
 }
 
 void TileCanvas::FillShape(const PreparedShape& shape) {

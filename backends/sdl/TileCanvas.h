@@ -59,6 +59,11 @@ class TileCanvas {
   // Prepares a shape for a canvas of this frame's size.
   void Prepare(const SDL_Vertex* vertices, const int* indices, int indexCount,
                PreparedShape& shape) const;
+  // The same with `identity` standing for the triangles in the sums: a number that the caller
+  // gives to these triangles alone (a hash of everything they are made from), so that they
+  // need not be summed.
+  void Prepare(const SDL_Vertex* vertices, const int* indices, int indexCount,
+               std::uint64_t identity, PreparedShape& shape) const;
   // Records a prepared shape as FillShape does; it must stay unchanged until End.
   void FillShape(const PreparedShape& shape);
   void BlendMask(const SDL_Surface& mask, int x, int y, SDL_Color color);
@@ -105,6 +110,10 @@ class TileCanvas {
 
   // The tiles of pixels from (left, top) to (right, bottom), inclusive; false when outside.
   bool TilesOf(float left, float top, float right, float bottom, TileBox& box) const;
+  // Keeps the triangles the canvas paints and the tiles and rectangle they reach; returns their
+  // sum when `summed`.
+  std::uint64_t Gather(const SDL_Vertex* vertices, const int* indices, int indexCount, bool summed,
+                       PreparedShape& shape) const;
   void Note(const TileBox& box, std::uint64_t work);
   std::uint64_t Seed() const;
   void ResetSums();
