@@ -34,8 +34,10 @@ void SellBoxButton::OnFrame() {
 
 void SellBoxButton::ShowPrice(const Fabric& line) {
   engine::Text* label = amountText.get();
-  if (label == nullptr) return;
-  label->SetText(CurrencyManager::CountToStr(line.boxValue * PriceFactor(line.currentBoxType)));
+  const double price = line.boxValue * PriceFactor(line.currentBoxType);
+  if (label == nullptr || price == shownPrice_) return;
+  shownPrice_ = price;
+  label->SetText(CurrencyManager::CountToStr(price));
 }
 
 void SellBoxButton::ShowState(const Fabric& line) {

@@ -34,6 +34,9 @@ class SellBoxButton : public engine::Component {
   void ShowPrice(const Fabric& line);
   void ShowState(const Fabric& line);
   void StartShake();
+
+  // The price the label shows, so that a frame rewrites it only when the price changes.
+  double shownPrice_ = -1.0;
 };
 
 }  // namespace game

@@ -61,7 +61,14 @@ void CurrencyManager::OnFrame() {
     const double step = INCREASE_PER_SECOND * static_cast<double>(engine::GetTime().deltaTime);
     tempCount = std::min(count, tempCount + step);
   }
-  if (coinText) coinText->SetText(CountToStr(tempCount));
+  ShowCount();
+}
+
+void CurrencyManager::ShowCount() {
+  engine::Text* label = coinText.get();
+  if (label == nullptr || tempCount == shownCount_) return;
+  shownCount_ = tempCount;
+  label->SetText(CountToStr(tempCount));
 }
 
 void CurrencyManager::Add(double amount) {

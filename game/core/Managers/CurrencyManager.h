@@ -41,6 +41,12 @@ class CurrencyManager : public engine::Component {
  protected:
   void OnCreate() override;
   void OnFrame() override;
+
+ private:
+  void ShowCount();
+
+  // The count the label shows, so that a frame rewrites it only when the count changes.
+  double shownCount_ = -1.0;
 };
 
 }  // namespace game
