@@ -110,10 +110,11 @@ void TileCanvas::Prepare(const SDL_Vertex* vertices, const int* indices, int ind
 
 std::uint64_t TileCanvas::Gather(const SDL_Vertex* vertices, const int* indices, int indexCount,
                                  bool summed, PreparedShape& shape) const {
-  shape.corners.clear();
-  shape.tiles.clear();
-  shape.corners.reserve(static_cast<std::size_t>(indexCount));
-  shape.tiles.reserve(static_cast<std::size_t>(indexCount / 3));
+  // Written in place and cut to what was kept: the most a shape can keep is all it has.
+  shape.corners.resize(static_cast<std::size_t>(std::max(0, indexCount)));
+  shape.tiles.resize(shape.corners.size() / 3);
+  SDL_Vertex* kept = shape.corners.data();
+  TileBox* keptTiles = shape.tiles.data();
   Extent bounds{};
   // One sum per corner of the triangles, so the three run side by side.
   std::uint64_t sums[3] = {kBasis, kBasis, kBasis};
@@ -124,20 +125,21 @@ std::uint64_t TileCanvas::Gather(const SDL_Vertex* vertices, const int* indices,
     // outside it or with a corner that is not a number.
     if (corners[0].color.a == 0 && corners[1].color.a == 0 && corners[2].color.a == 0) continue;
     Extent extent = ExtentOf(corners);
-    TileBox tiles;
-    if (!TilesOf(extent.left, extent.top, extent.right, extent.bottom, tiles)) continue;
-    shape.tiles.push_back(tiles);
-    if (shape.corners.empty()) {
+    if (!TilesOf(extent.left, extent.top, extent.right, extent.bottom, *keptTiles)) continue;
+    if (kept == shape.corners.data()) {
       bounds = extent;
     } else {
       bounds = {std::min(bounds.left, extent.left), std::min(bounds.top, extent.top),
                 std::max(bounds.right, extent.right), std::max(bounds.bottom, extent.bottom)};
     }
-    shape.corners.insert(shape.corners.end(), corners, corners + 3);
-    if (summed) {
-      for (int k = 0; k < 3; ++k) sums[k] = Mix(sums[k], corners[k]);
+    ++keptTiles;
+    for (int k = 0; k < 3; ++k) {
+      if (summed) sums[k] = Mix(sums[k], corners[k]);
+      *kept++ = corners[k];
     }
   }
+  shape.corners.resize(static_cast<std::size_t>(kept - shape.corners.data()));
+  shape.tiles.resize(static_cast<std::size_t>(keptTiles - shape.tiles.data()));
   shape.left = bounds.left;
   shape.top = bounds.top;
   shape.right = bounds.right;
