@@ -61,10 +61,11 @@ Camera* Camera::Main() {
   return scene != nullptr ? MainOf(*scene) : nullptr;
 }
 
+// Asked every drawn frame: the scene's list of live cameras is short and kept as they come
+// and go, where a search by tag would walk the whole scene.
 Camera* Camera::MainOf(const Scene& scene) {
-  for (SceneObject* object : scene.FindAllByTag(kMainCameraTag)) {
-    Camera* camera = object->GetComponent<Camera>();
-    if (camera != nullptr && camera->enabled()) return camera;
+  for (Camera* camera : scene.Live<Camera>()) {
+    if (camera->object().tag() == kMainCameraTag) return camera;
   }
   return nullptr;
 }

@@ -12,10 +12,8 @@ namespace {
 // Without a camera tagged as the main one, the first live camera still shows the world.
 const Camera* ViewingCamera(const Scene& scene) {
   if (const Camera* main = Camera::MainOf(scene)) return main;
-  for (const Camera* camera : scene.FindObjectsOfType<Camera>()) {
-    if (camera->enabled()) return camera;
-  }
-  return nullptr;
+  ComponentList<Camera> cameras = scene.Live<Camera>();
+  return cameras.empty() ? nullptr : cameras[0];
 }
 
 }  // namespace

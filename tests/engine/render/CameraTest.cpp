@@ -114,7 +114,14 @@ TEST(CameraMain, IsTheEnabledCameraTaggedMain) {
   EXPECT_EQ(Camera::Main(), tagged);
   tagged->SetEnabled(false);
   EXPECT_EQ(Camera::Main(), nullptr);
-  (void)untagged;
+  tagged->SetEnabled(true);
+  tagged->object().SetActive(false);
+  EXPECT_EQ(Camera::Main(), nullptr);
+  // A tag given after the camera came to life counts at once.
+  untagged->object().SetTag(Camera::kMainCameraTag);
+  EXPECT_EQ(Camera::Main(), untagged);
+  tagged->object().SetActive(true);
+  EXPECT_EQ(Camera::Main(), untagged) << "the first in scene order";
 }
 
 TEST(CameraAspect, FollowsTheDeviceScreen) {
