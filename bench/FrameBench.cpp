@@ -19,8 +19,6 @@
 
 namespace {
 
-using bench::kFrameSeconds;
-
 constexpr int kBaselineFrames = 300;
 
 // The CPU time of this thread: the software renderer paints on it.
@@ -38,9 +36,7 @@ std::unique_ptr<backends::SdlFrontEnd> OpenFrontEnd() {
 // The CPU seconds of one drawn frame.
 double DrawnFrame(backends::SdlFrontEnd& frontEnd, engine::Engine& engine) {
   double start = CpuSeconds();
-  frontEnd.PumpEvents(engine);
-  engine.Step(kFrameSeconds);
-  frontEnd.Present(engine);
+  bench::PlayDrawn(frontEnd, engine, 1);
   return CpuSeconds() - start;
 }
 

@@ -76,8 +76,8 @@ class Stamp {
 enum class Policy { FlushEverySecond, WriteThrough };
 
 // Runs one frame: the stamp, a save for write-through, then the frame's end.
-void RunFrame(engine::Store& store, Stamp& stamp, long long& frame, Policy policy) {
-  store.SetString("LastVisit", stamp.Next());
+void RunFrame(engine::Store& store, std::string_view stamp, long long& frame, Policy policy) {
+  store.SetString("LastVisit", stamp);
   if (policy == Policy::WriteThrough) store.Save();
   store.OnFrameEnd(static_cast<double>(++frame) * kFrameSeconds);
 }
@@ -88,7 +88,7 @@ void BM_StampPerFrame(benchmark::State& state) {
   Stamp stamp;
   long long frame = 0;
   bench.store().OnFrameEnd(0.0);
-  for (auto _ : state) RunFrame(bench.store(), stamp, frame, policy);
+  for (auto _ : state) RunFrame(bench.store(), stamp.Next(), frame, policy);
 }
 BENCHMARK(BM_StampPerFrame<Policy::FlushEverySecond>)->Name("StampPerFrame/FlushEverySecond");
 BENCHMARK(BM_StampPerFrame<Policy::WriteThrough>)->Name("StampPerFrame/WriteThrough");
@@ -193,10 +193,13 @@ void BM_StampPerFrameRatio(benchmark::State& state) {
   flushing.store().OnFrameEnd(0.0);
   writingThrough.store().OnFrameEnd(0.0);
   const auto ns = NsPerFrameInTurns<2>(
-      state, {{{[&] { RunFrame(flushing.store(), stamp, flushingFrame, Policy::FlushEverySecond); },
+      state, {{{[&] {
+                  RunFrame(flushing.store(), stamp.Next(), flushingFrame, Policy::FlushEverySecond);
+                },
                 kFlushingFrames},
                {[&] {
-                  RunFrame(writingThrough.store(), stamp, writingThroughFrame, Policy::WriteThrough);
+                  RunFrame(writingThrough.store(), stamp.Next(), writingThroughFrame,
+                           Policy::WriteThrough);
                 },
                 kFramesPerBatch}}});
   state.counters["flush_every_second_ns_per_frame"] = ns[0];
@@ -225,15 +228,12 @@ void BM_RealStampRatio(benchmark::State& state) {
   writingThrough.store().OnFrameEnd(0.0);
   const auto ns = NsPerFrameInTurns<3>(
       state, {{{[&] {
-                  flushing.store().SetString("LastVisit", stamp());
-                  flushing.store().OnFrameEnd(static_cast<double>(++flushingFrame) * kFrameSeconds);
+                  RunFrame(flushing.store(), stamp(), flushingFrame, Policy::FlushEverySecond);
                 },
                 kFlushingFrames},
                {[&] {
-                  writingThrough.store().SetString("LastVisit", stamp());
-                  writingThrough.store().Save();
-                  writingThrough.store().OnFrameEnd(static_cast<double>(++writingThroughFrame) *
-                                                    kFrameSeconds);
+                  RunFrame(writingThrough.store(), stamp(), writingThroughFrame,
+                           Policy::WriteThrough);
                 },
                 kFramesPerBatch},
                {[&] { plain.Put("LastVisit", stamp()); }, kPlainSqliteFrames}}});
